@@ -1,0 +1,99 @@
+// The calendar of datewheel: the check of a date text and the arithmetic
+// that turns a date into a serial day number and a weekday name.
+//
+// The calendar has 365-day years and a 29 February in every fourth year,
+// with no exception for century years. There is no year 0: year -1 (1 BC)
+// is followed directly by year 1, and the years -1, -5, -9, ... are leap
+// years. The week runs on without a break from year -1 into year 1, where
+// 1 January of year 1 is a Sunday.
+//
+// Every function here is a pure function of its arguments: no state, no
+// output, no exceptions.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace datewheel {
+
+// Years are signed 32-bit values in [-999'999'999, -1] or [1, 999'999'999].
+using Year = std::int32_t;
+// Months are [1, 12]; days are [1, length of the month].
+using Month = std::int32_t;
+using Day = std::int32_t;
+// Serial day numbers: 1 January of year 1 is 1, 31 December of year -1 is -1,
+// and no date has 0. For the accepted years they lie in
+// [-365'249'999'635, 365'249'999'634], beyond the 32-bit range.
+using Serial = std::int64_t;
+
+inline constexpr Year kMaxYear = 999'999'999;
+inline constexpr Year kMinYear = -kMaxYear;
+
+// ---------------------------------------------------------------------------
+// Date text check
+//
+// A date text is mm/dd/year: month at bytes 0-1, '/' at 2, day at 3-4, '/' at
+// 5, and the year from byte 6 to the end. Month and day have exactly two ASCII
+// digits; the year has at least one digit, any number of leading zeros and an
+// optional '-' in front for years before year 1.
+// ---------------------------------------------------------------------------
+
+// The value of a decimal text: an optional leading '-', then the ASCII digits
+// up to the first byte that is not one. Texts with no digit give 0.
+// The magnitude saturates at kMaxYear + 1, so a text of any length converts
+// exactly when its value lies in [kMinYear, kMaxYear] and otherwise lands just
+// outside that range: it never wraps around into it.
+std::int32_t decimalValue(const std::string& text);
+
+// True when `text` is a whole, existing date of the calendar.
+// Precondition: text.size() >= 6 (the caller's length guard).
+bool isADate(const std::string& text);
+
+// True when `text` is a year text: ASCII digits, an optional '-' in front,
+// a value in [kMinYear, kMaxYear] other than 0.
+bool isAYear(const std::string& text);
+
+// True when `text` is all ASCII digits with a value in [1, 12].
+bool isAMonth(const std::string& text);
+
+// True when `text` is all ASCII digits and names a day that `month` has in
+// `year`. `negativeYear` says the year text began with '-'; it chooses the
+// leap test for years before year 1 (-1, -5, -9, ...).
+bool isADayNum(const std::string& text, Year year, Month month, bool negativeYear);
+
+// ---------------------------------------------------------------------------
+// Day number and weekday
+// ---------------------------------------------------------------------------
+
+// The leap years of the four-year rule among the years [1, year - 1].
+// Precondition: year >= 1.  Result in [0, 250'000'000].
+std::int64_t leapDays(std::int64_t year);
+
+// The ordinal of the date within its year: 1 for 1 January, 365 or 366 for
+// 31 December. `year` chooses the leap column when it is divisible by 4.
+// Preconditions: month in [1, 12], day in [1, length of month].
+std::int32_t positiveDaysThisYear(Day day, Month month, std::int64_t year);
+
+// The days from the date to 31 December of its year, both included: 1 for
+// 31 December, 365 or 366 for 1 January. `year` chooses the leap column when
+// it is divisible by 4; for years before year 1 pass the shifted year
+// 3 - year, which is divisible by 4 exactly for -1, -5, -9, ...
+// Preconditions: month in [1, 12], day in [1, length of month].
+std::int32_t negativeDaysThisYear(Day day, Month month, std::int64_t year);
+
+// The serial day number of a date that isADate accepted.
+// Preconditions: month in [1, 12], day in [1, length of month],
+// year in [1, kMaxYear] with negativeYear false, or in [kMinYear, -1] with
+// negativeYear true.
+Serial dayNumber(Day day, Month month, Year year, bool negativeYear);
+
+// The English name of the weekday of a serial day number.
+// Preconditions: serial != 0 and negativeYear == (serial < 0).
+std::string weekdayName(Serial serial, bool negativeYear);
+
+// The whole way from a date text to its weekday name: the length guard, the
+// check, the fields and the arithmetic. Answers "" for a text that is not a
+// date. Any byte string is allowed.
+std::string weekdayOf(const std::string& dateText);
+
+}  // namespace datewheel

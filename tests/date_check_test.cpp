@@ -1,0 +1,283 @@
+// The date text check: which texts are dates of the calendar.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "calendar.hpp"
+#include "julian_reference.hpp"
+
+namespace datewheel {
+namespace {
+
+using namespace std::string_literals;
+
+struct TextCase {
+    std::string text;
+    bool accepted;
+};
+
+// Prints bytes above 127 and control bytes as \xNN so that failures are legible.
+std::string printable(const std::string& text) {
+    std::string out;
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x20 || byte > 0x7e) {
+            char escaped[5];
+            std::snprintf(escaped, sizeof escaped, "\\x%02x", byte);
+            out += escaped;
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
+void expectVerdicts(bool (*check)(const std::string&), const std::vector<TextCase>& cases) {
+    for (const auto& [text, accepted] : cases) {
+        EXPECT_EQ(check(text), accepted) << '"' << printable(text) << '"';
+    }
+}
+
+TEST(IsADate, AcceptsExistingDates) {
+    expectVerdicts(isADate, {
+        {"12/25/2000", true},
+        {"04/30/2000", true},
+        {"02/29/2000", true},
+        {"02/29/1900", true},  // no century exception
+        {"02/29/2100", true},
+        {"02/29/-1", true},    // -1, -5, -9, ... are leap years
+        {"02/29/-5", true},
+        {"01/01/1", true},
+        {"01/01/0001", true},
+        {"12/25/000000000000000000002000", true},  // leading zeros of any length
+        {"12/31/999999999", true},
+        {"01/01/-999999999", true},
+        {"02/29/999999996", true},
+        {"02/29/-999999997", true},
+    });
+}
+
+TEST(IsADate, RejectsWrongSeparators) {
+    expectVerdicts(isADate, {
+        {"1/25/2000", false},
+        {"12-25-2000", false},
+        {"12/25-2000", false},
+        {"12/2/2000", false},
+        {" 12/25/2000", false},
+        {"12//25/2000", false},
+    });
+}
+
+TEST(IsADate, RejectsImpossibleMonthsAndDays) {
+    expectVerdicts(isADate, {
+        {"00/10/2000", false},
+        {"13/01/2000", false},
+        {"1a/01/2000", false},
+        {"12/00/2000", false},
+        {"04/31/2000", false},
+        {"01/32/2000", false},
+        {"02/29/2001", false},
+        {"02/29/-2", false},
+        {"02/29/-4", false},  // -4 is divisible by 4 but not a leap year here
+        {"02/30/2000", false},
+    });
+}
+
+TEST(IsADate, RejectsBadYears) {
+    expectVerdicts(isADate, {
+        {"12/25/", false},
+        {"12/25/-", false},
+        {"12/25/0", false},
+        {"12/25/-0", false},
+        {"12/25/0000", false},
+        {"12/25/+5", false},
+        {"12/25/5-", false},
+        {"12/25/--5", false},
+        {"12/25/ 5", false},
+        {"12/25/2000 ", false},
+        {"12/25/2000\n", false},
+        {"12/25/1000000000", false},
+        {"12/25/-1000000000", false},
+    });
+}
+
+// Regression: a year converted with atoi wrapped modulo 2^32 on the usual C
+// library, so 4294967297 came out as 1 and 4294969296 as 2000, and both were
+// accepted. Every year beyond the range must be rejected, whatever its length.
+TEST(IsADate, RejectsYearsThatWouldWrapIntoRange) {
+    expectVerdicts(isADate, {
+        {"12/25/2147483648", false},
+        {"12/25/4294967297", false},
+        {"12/25/4294969296", false},
+        {"12/25/-4294967297", false},
+        {"12/25/18446744073709551617", false},
+        {"12/25/00000000000000000000004294967297", false},
+        {"12/25/" + std::string(4000, '9'), false},
+        {"12/25/-" + std::string(4000, '9'), false},
+    });
+}
+
+// Bytes above 127 are never digits, whatever the signedness of char.
+TEST(IsADate, RejectsBytesThatAreNotAsciiDigits) {
+    expectVerdicts(isADate, {
+        {"\xb1\x32/25/2000", false},
+        {"12/\xb2\x35/2000", false},
+        {"12/25/\xb2\x30\x30\x30", false},
+        {"12/25/2000\xff", false},
+        {"12/25/\xef\xbc\x92\xef\xbc\x90", false},  // fullwidth digits in UTF-8
+        {"12/25/20\0" "00"s, false},
+        {"12\xaf" "25/2000", false},
+    });
+}
+
+// A plainly written second opinion over every month and day text from 00 to
+// 39 in years around the leap cases and at the ends of the range.
+TEST(IsADate, AgreesWithPlainRulesOverAGrid) {
+    std::vector<long long> years;
+    for (long long y = -13; y <= 13; ++y) {
+        years.push_back(y);
+    }
+    for (const long long y : {1896LL, 1900LL, 2000LL, 2100LL, 999999996LL, 999999999LL,
+                              -999999997LL, -999999999LL, 1000000000LL, -1000000000LL}) {
+        years.push_back(y);
+    }
+    char text[40];
+    for (const long long year : years) {
+        const bool yearOk = year != 0 && year >= -999999999 && year <= 999999999;
+        for (int month = 0; month < 40; ++month) {
+            for (int day = 0; day < 40; ++day) {
+                std::snprintf(text, sizeof text, "%02d/%02d/%lld", month, day, year);
+                const bool expected = yearOk && month >= 1 && month <= 12 && day >= 1 &&
+                                      day <= reference::daysInMonth(year, month);
+                ASSERT_EQ(isADate(text), expected) << text;
+            }
+        }
+    }
+}
+
+TEST(IsAYear, Verdicts) {
+    expectVerdicts(isAYear, {
+        {"1", true},
+        {"0001", true},
+        {"-1", true},
+        {"-0005", true},
+        {"999999999", true},
+        {"-999999999", true},
+        {"0999999999", true},
+        {"000000000000000000002000", true},
+        {"", false},
+        {"-", false},
+        {"0", false},
+        {"-0", false},
+        {"0000", false},
+        {"+5", false},
+        {"5-", false},
+        {"--5", false},
+        {"-5-", false},
+        {" 5", false},
+        {"1e3", false},
+        {"1000000000", false},
+        {"-1000000000", false},
+        {"2147483648", false},
+        {"-2147483649", false},
+        {"4294967297", false},
+        {"\xb5", false},
+    });
+}
+
+TEST(IsAMonth, Verdicts) {
+    for (int month = 1; month <= 12; ++month) {
+        char text[3];
+        std::snprintf(text, sizeof text, "%02d", month);
+        EXPECT_TRUE(isAMonth(text)) << text;
+    }
+    expectVerdicts(isAMonth, {
+        {"00", false},
+        {"13", false},
+        {"99", false},
+        {"1a", false},
+        {"-1", false},
+        {"+1", false},
+        {" 1", false},
+        {"", false},
+        {"\xb1\x31", false},
+    });
+}
+
+TEST(IsADayNum, Verdicts) {
+    struct Case {
+        std::string text;
+        Year year;
+        Month month;
+        bool negativeYear;
+        bool accepted;
+    };
+    const std::vector<Case> cases = {
+        {"31", 2000, 1, false, true},
+        {"32", 2000, 1, false, false},
+        {"30", 2000, 4, false, true},
+        {"31", 2000, 4, false, false},
+        {"29", 2000, 2, false, true},
+        {"29", 1900, 2, false, true},
+        {"29", 2001, 2, false, false},
+        {"28", 2001, 2, false, true},
+        {"29", -1, 2, true, true},
+        {"29", -5, 2, true, true},
+        {"29", -2, 2, true, false},
+        {"29", -4, 2, true, false},
+        {"29", -999999997, 2, true, true},
+        {"29", -999999999, 2, true, false},
+        {"00", 2000, 1, false, false},
+        {"01", 2000, 0, false, false},
+        {"01", 2000, 13, false, false},
+        {"1a", 2000, 1, false, false},
+        {"-1", 2000, 1, false, false},
+        {"\xb1\x35", 2000, 1, false, false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(isADayNum(c.text, c.year, c.month, c.negativeYear), c.accepted)
+            << '"' << printable(c.text) << "\" " << c.month << '/' << c.year
+            << (c.negativeYear ? " (negative)" : "");
+    }
+}
+
+TEST(DecimalValue, ConvertsExactlyWithinRange) {
+    const std::vector<std::pair<std::string, std::int32_t>> cases = {
+        {"", 0},
+        {"-", 0},
+        {"0", 0},
+        {"-0", 0},
+        {"7", 7},
+        {"0001", 1},
+        {"000000000000000000002000", 2000},
+        {"999999999", 999999999},
+        {"-999999999", -999999999},
+        {"12ab", 12},
+    };
+    for (const auto& [text, value] : cases) {
+        EXPECT_EQ(decimalValue(text), value) << '"' << text << '"';
+    }
+}
+
+// Out-of-range texts land just outside the accepted years, never inside.
+TEST(DecimalValue, SaturatesJustOutsideTheRange) {
+    constexpr std::int32_t kPast = kMaxYear + 1;
+    const std::vector<std::pair<std::string, std::int32_t>> cases = {
+        {"1000000000", kPast},
+        {"2147483647", kPast},
+        {"2147483648", kPast},
+        {"4294967297", kPast},
+        {"-4294967297", -kPast},
+        {"18446744073709551617", kPast},
+        {std::string(10000, '9'), kPast},
+        {"-" + std::string(10000, '9'), -kPast},
+    };
+    for (const auto& [text, value] : cases) {
+        EXPECT_EQ(decimalValue(text), value) << '"' << text.substr(0, 30) << '"';
+    }
+}
+
+}  // namespace
+}  // namespace datewheel

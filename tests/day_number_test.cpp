@@ -1,0 +1,149 @@
+// The day arithmetic: serial day numbers and weekday names, checked against
+// known dates and against an independent count of days over long spans.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "calendar.hpp"
+#include "julian_reference.hpp"
+
+namespace datewheel {
+namespace {
+
+struct KnownDate {
+    Month month;
+    Day day;
+    Year year;
+    Serial serial;
+    std::string name;
+};
+
+TEST(DayNumber, KnownDates) {
+    const std::vector<KnownDate> dates = {
+        {1, 1, 1, 1, "Sunday"},
+        {1, 7, 1, 7, "Saturday"},
+        {1, 8, 1, 8, "Sunday"},
+        {12, 31, -1, -1, "Saturday"},
+        {12, 25, -1, -7, "Sunday"},
+        {12, 24, -1, -8, "Saturday"},
+        {2, 29, -1, -307, "Monday"},
+        {1, 1, -1, -366, "Friday"},
+        {12, 31, -2, -367, "Thursday"},
+        {1, 1, 1900, 693'610, "Sunday"},
+        {2, 29, 1900, 693'669, "Wednesday"},
+        {1, 1, 2000, 730'135, "Saturday"},
+        {12, 25, 2000, 730'494, "Monday"},
+        {2, 29, 2100, 766'719, "Monday"},
+        {1, 1, 999'999'999, 365'249'999'270, "Monday"},
+        {12, 31, 999'999'999, 365'249'999'634, "Monday"},
+        {1, 1, -999'999'999, -365'249'999'635, "Thursday"},
+    };
+    for (const auto& d : dates) {
+        const bool negativeYear = d.year < 0;
+        const Serial serial = dayNumber(d.day, d.month, d.year, negativeYear);
+        EXPECT_EQ(serial, d.serial) << d.month << '/' << d.day << '/' << d.year;
+        EXPECT_EQ(weekdayName(serial, negativeYear), d.name) << d.month << '/' << d.day << '/' << d.year;
+    }
+}
+
+TEST(DayNumber, LeapDaysCountsTheFourYearRule) {
+    EXPECT_EQ(leapDays(1), 0);
+    EXPECT_EQ(leapDays(4), 0);  // years 1 to 3
+    EXPECT_EQ(leapDays(5), 1);  // year 4
+    EXPECT_EQ(leapDays(1901), 475);
+    EXPECT_EQ(leapDays(999'999'999), 249'999'999);
+    EXPECT_EQ(leapDays(1'000'000'002), 250'000'000);  // the largest shifted year
+}
+
+TEST(DayNumber, DaysThisYearRunFromOneToTheYearLength) {
+    for (const std::int64_t year : {2001, 2000, 1900, 4}) {
+        const std::int32_t length = year % 4 == 0 ? 366 : 365;
+        EXPECT_EQ(positiveDaysThisYear(1, 1, year), 1) << year;
+        EXPECT_EQ(positiveDaysThisYear(1, 3, year), length - 305) << year;
+        EXPECT_EQ(positiveDaysThisYear(31, 12, year), length) << year;
+        EXPECT_EQ(negativeDaysThisYear(31, 12, year), 1) << year;
+        EXPECT_EQ(negativeDaysThisYear(28, 2, year), 307 + (length - 365)) << year;
+        EXPECT_EQ(negativeDaysThisYear(1, 1, year), length) << year;
+    }
+}
+
+TEST(WeekdayName, RemainderZeroDependsOnTheSide) {
+    EXPECT_EQ(weekdayName(7, false), "Saturday");
+    EXPECT_EQ(weekdayName(-7, true), "Sunday");
+    EXPECT_EQ(weekdayName(1, false), "Sunday");
+    EXPECT_EQ(weekdayName(-1, true), "Saturday");
+    EXPECT_EQ(weekdayName(-6, true), "Monday");
+    EXPECT_EQ(weekdayName(6, false), "Friday");
+}
+
+// Walks every date of the years [first, last] (year 0 skipped) in order and
+// compares each with the independent count: its serial number and name, and
+// that it follows the date before it by one day and one weekday.
+void walkYears(std::int64_t first, std::int64_t last) {
+    Serial previousSerial = 0;
+    int previousIndex = -1;
+    for (std::int64_t y = first; y <= last; ++y) {
+        if (y == 0) {
+            continue;
+        }
+        const auto year = static_cast<Year>(y);
+        const bool negativeYear = year < 0;
+        for (Month month = 1; month <= 12; ++month) {
+            const Day length = reference::daysInMonth(year, month);
+            for (Day day = 1; day <= length; ++day) {
+                const Serial serial = dayNumber(day, month, year, negativeYear);
+                const std::string name = weekdayName(serial, negativeYear);
+                const Serial expectedSerial = reference::serialNumber(year, month, day);
+                const int index = reference::weekdayIndex(year, month, day);
+                if (serial != expectedSerial || name != reference::kNamesFromMonday[static_cast<std::size_t>(index)]) {
+                    FAIL() << month << '/' << day << '/' << year << ": serial " << serial << ", expected "
+                           << expectedSerial << "; " << name << ", expected "
+                           << reference::kNamesFromMonday[static_cast<std::size_t>(index)];
+                }
+                if (previousIndex >= 0) {
+                    const Serial step = previousSerial == -1 ? 2 : 1;  // no day has number 0
+                    if (serial != previousSerial + step || index != (previousIndex + 1) % 7) {
+                        FAIL() << month << '/' << day << '/' << year << " does not follow the day before it";
+                    }
+                }
+                previousSerial = serial;
+                previousIndex = index;
+            }
+        }
+    }
+}
+
+TEST(DayNumber, MatchesJulianDayNumbersAroundYearOne) { walkYears(-5000, 5000); }
+
+TEST(DayNumber, MatchesJulianDayNumbersAcrossTheGregorianAgreement) { walkYears(1600, 2400); }
+
+TEST(DayNumber, MatchesJulianDayNumbersAtTheLowEnd) { walkYears(kMinYear, kMinYear + 1000); }
+
+TEST(DayNumber, MatchesJulianDayNumbersAtTheHighEnd) { walkYears(kMaxYear - 1000, kMaxYear); }
+
+// Year boundaries and leap days sampled across the whole range, with a prime
+// stride so that every phase of the four-year and seven-day cycles occurs.
+TEST(DayNumber, MatchesJulianDayNumbersAcrossTheWholeRange) {
+    struct MonthDay {
+        Month month;
+        Day day;
+    };
+    constexpr MonthDay kProbes[] = {{1, 1}, {2, 28}, {3, 1}, {12, 31}};
+    for (std::int64_t y = kMinYear; y <= kMaxYear; y += 99'991) {
+        if (y == 0) {
+            continue;
+        }
+        const auto year = static_cast<Year>(y);
+        for (const auto [month, day] : kProbes) {
+            const Serial serial = dayNumber(day, month, year, year < 0);
+            ASSERT_EQ(serial, reference::serialNumber(year, month, day)) << month << '/' << day << '/' << year;
+            ASSERT_EQ(weekdayName(serial, year < 0), reference::weekdayName(year, month, day))
+                << month << '/' << day << '/' << year;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace datewheel
