@@ -12,10 +12,6 @@ namespace {
 // the sign of char.
 constexpr bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
-bool allDigits(const std::string& text) {
-    return std::all_of(text.begin(), text.end(), isDigit);
-}
-
 // Tables by [leap][month - 1]; leap is 0 for a common year, 1 for a leap year.
 using MonthTable = std::array<std::array<std::int32_t, 12>, 2>;
 
@@ -66,64 +62,87 @@ constexpr std::array<std::string_view, 13> kNameByRemainder = {
     "Sunday",   "Monday",  "Tuesday",   "Wednesday", "Thursday", "Friday",  // r = 1..6
 };
 
+// Month length by the leap rule the year text calls for. Years before year 1
+// are leap years at -1, -5, -9, ...: where year - 3 is divisible by 4.
+// Widened so that no Year value can overflow. Precondition: month in [1, 12].
+std::int32_t daysInMonth(Year year, Month month, bool negativeYear) {
+    const std::int64_t fourYearPhase = negativeYear ? std::int64_t{year} - 3 : year;
+    return kDaysInMonth[leapColumn(fourYearPhase)][monthIndex(month)];  // [28, 31]
+}
+
+// The checks read the fields in place through views into the date text and
+// convert each field in the same pass that checks it, so check and value can
+// never disagree. The public functions below take whole strings.
+
+// First magnitude past every accepted year; conversions saturate here, so a
+// text of any length converts exactly when its value is in range and can never
+// wrap around into the range when it is not.
+constexpr std::int64_t kOutOfRange = std::int64_t{kMaxYear} + 1;
+
+// The value of a text of ASCII digits, saturated at kOutOfRange: [0, kOutOfRange].
+// -1 when a byte is not a digit. "" is 0.
+std::int64_t digitsValue(std::string_view text) {
+    std::int64_t value = 0;  // [0, kOutOfRange]
+    for (const char c : text) {
+        if (!isDigit(c)) {
+            return -1;
+        }
+        value = std::min(value * 10 + (c - '0'), kOutOfRange);
+    }
+    return value;
+}
+
+// The year of a year text: [kMinYear, -1] or [1, kMaxYear]; 0 when the text is
+// not a year (a stray byte, no digit, a value of zero or beyond the range).
+Year yearValue(std::string_view text) {
+    const bool negative = !text.empty() && text.front() == '-';
+    const std::int64_t magnitude = digitsValue(text.substr(negative ? 1 : 0));  // [-1, kOutOfRange]
+    if (magnitude < 1 || magnitude > kMaxYear) {
+        return 0;
+    }
+    return static_cast<Year>(negative ? -magnitude : magnitude);
+}
+
+// Checks a date text and converts its fields in one pass. Answers its serial
+// day number, or 0 (no day's number) when the text is not a date.
+// Precondition: text.size() >= 6.
+Serial serialOf(std::string_view text) {
+    if (text[2] != '/' || text[5] != '/') {
+        return 0;
+    }
+    const Year year = yearValue(text.substr(6));
+    const std::int64_t month = digitsValue(text.substr(0, 2));  // [-1, 99]
+    if (year == 0 || month < 1 || month > 12) {
+        return 0;
+    }
+    // An accepted year is never 0, so its sign says whether its text began
+    // with '-'.
+    const bool negativeYear = year < 0;
+    const auto m = static_cast<Month>(month);
+    const std::int64_t day = digitsValue(text.substr(3, 2));  // [-1, 99]
+    if (day < 1 || day > daysInMonth(year, m, negativeYear)) {
+        return 0;
+    }
+    return dayNumber(static_cast<Day>(day), m, year, negativeYear);
+}
+
 }  // namespace
 
-std::int32_t decimalValue(const std::string& text) {
-    // First magnitude past every accepted year; values saturate here.
-    constexpr std::int64_t kOutOfRange = std::int64_t{kMaxYear} + 1;
-    const bool negative = !text.empty() && text.front() == '-';
-    std::int64_t magnitude = 0;  // [0, kOutOfRange]
-    for (std::size_t i = negative ? 1 : 0; i < text.size() && isDigit(text[i]); ++i) {
-        magnitude = std::min(magnitude * 10 + (text[i] - '0'), kOutOfRange);
-    }
-    return static_cast<std::int32_t>(negative ? -magnitude : magnitude);
-}
+bool isADate(const std::string& text) { return serialOf(text) != 0; }
 
-bool isADate(const std::string& text) {
-    if (text[2] != '/' || text[5] != '/') {
-        return false;
-    }
-    const std::string yearText = text.substr(6);
-    if (!isAYear(yearText)) {
-        return false;
-    }
-    const std::string monthText = text.substr(0, 2);
-    if (!isAMonth(monthText)) {
-        return false;
-    }
-    const bool negativeYear = yearText.front() == '-';  // not empty: isAYear saw a digit
-    return isADayNum(text.substr(3, 2), decimalValue(yearText), decimalValue(monthText), negativeYear);
-}
-
-bool isAYear(const std::string& text) {
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const bool allowed = text[i] == '-' ? i == 0 : isDigit(text[i]);
-        if (!allowed) {
-            return false;
-        }
-    }
-    // "", "-" and every spelling of zero convert to 0.
-    const Year year = decimalValue(text);
-    return year != 0 && year >= kMinYear && year <= kMaxYear;
-}
+bool isAYear(const std::string& text) { return yearValue(text) != 0; }
 
 bool isAMonth(const std::string& text) {
-    if (!allDigits(text)) {
-        return false;
-    }
-    const Month month = decimalValue(text);
+    const std::int64_t month = digitsValue(text);
     return month >= 1 && month <= 12;
 }
 
 bool isADayNum(const std::string& text, Year year, Month month, bool negativeYear) {
-    if (!allDigits(text) || month < 1 || month > 12) {
+    if (month < 1 || month > 12) {
         return false;
     }
-    // Before year 1 the leap years are -1, -5, -9, ...: those where year - 3
-    // is divisible by 4. Widened so that no Year value can overflow.
-    const std::int64_t fourYearPhase = negativeYear ? std::int64_t{year} - 3 : year;
-    const Day day = decimalValue(text);
-    return day >= 1 && day <= kDaysInMonth[leapColumn(fourYearPhase)][monthIndex(month)];
+    const std::int64_t day = digitsValue(text);
+    return day >= 1 && day <= daysInMonth(year, month, negativeYear);
 }
 
 std::int64_t leapDays(std::int64_t year) { return (year - 1) / 4; }
@@ -165,16 +184,15 @@ std::string weekdayName(Serial serial, bool negativeYear) {
 }
 
 std::string weekdayOf(const std::string& dateText) {
-    // The length guard lets isADate read bytes 0 to 5 without bounds tests.
-    if (dateText.size() <= 5 || !isADate(dateText)) {
+    // The length guard lets the check read bytes 0 to 5 without bounds tests.
+    if (dateText.size() <= 5) {
         return {};
     }
-    // An accepted text is at least 7 bytes long: its year has a digit.
-    const Day day = decimalValue(dateText.substr(3, 2));
-    const Month month = decimalValue(dateText.substr(0, 2));
-    const Year year = decimalValue(dateText.substr(6));
-    const bool negativeYear = dateText[6] == '-';
-    return weekdayName(dayNumber(day, month, year, negativeYear), negativeYear);
+    const Serial serial = serialOf(dateText);
+    if (serial == 0) {
+        return {};
+    }
+    return weekdayName(serial, serial < 0);
 }
 
 }  // namespace datewheel

@@ -38,19 +38,14 @@ inline constexpr Year kMinYear = -kMaxYear;
 // optional '-' in front for years before year 1.
 // ---------------------------------------------------------------------------
 
-// The value of a decimal text: an optional leading '-', then the ASCII digits
-// up to the first byte that is not one. Texts with no digit give 0.
-// The magnitude saturates at kMaxYear + 1, so a text of any length converts
-// exactly when its value lies in [kMinYear, kMaxYear] and otherwise lands just
-// outside that range: it never wraps around into it.
-std::int32_t decimalValue(const std::string& text);
-
 // True when `text` is a whole, existing date of the calendar.
 // Precondition: text.size() >= 6 (the caller's length guard).
 bool isADate(const std::string& text);
 
 // True when `text` is a year text: ASCII digits, an optional '-' in front,
-// a value in [kMinYear, kMaxYear] other than 0.
+// a value in [kMinYear, kMaxYear] other than 0. The value is read exactly
+// whatever the length of the text (leading zeros are allowed); a value beyond
+// the range is rejected and never wraps around into it.
 bool isAYear(const std::string& text);
 
 // True when `text` is all ASCII digits with a value in [1, 12].
@@ -92,8 +87,8 @@ Serial dayNumber(Day day, Month month, Year year, bool negativeYear);
 std::string weekdayName(Serial serial, bool negativeYear);
 
 // The whole way from a date text to its weekday name: the length guard, the
-// check, the fields and the arithmetic. Answers "" for a text that is not a
-// date. Any byte string is allowed.
+// check, the fields, dayNumber and weekdayName. Answers "" for a text that is
+// not a date. Any byte string is allowed.
 std::string weekdayOf(const std::string& dateText);
 
 }  // namespace datewheel

@@ -183,6 +183,8 @@ TEST(IsAYear, Verdicts) {
         {"2147483648", false},
         {"-2147483649", false},
         {"4294967297", false},
+        {std::string(4000, '9'), false},
+        {"-" + std::string(4000, '0') + "1", true},
         {"\xb5", false},
     });
 }
@@ -240,42 +242,6 @@ TEST(IsADayNum, Verdicts) {
         EXPECT_EQ(isADayNum(c.text, c.year, c.month, c.negativeYear), c.accepted)
             << '"' << printable(c.text) << "\" " << c.month << '/' << c.year
             << (c.negativeYear ? " (negative)" : "");
-    }
-}
-
-TEST(DecimalValue, ConvertsExactlyWithinRange) {
-    const std::vector<std::pair<std::string, std::int32_t>> cases = {
-        {"", 0},
-        {"-", 0},
-        {"0", 0},
-        {"-0", 0},
-        {"7", 7},
-        {"0001", 1},
-        {"000000000000000000002000", 2000},
-        {"999999999", 999999999},
-        {"-999999999", -999999999},
-        {"12ab", 12},
-    };
-    for (const auto& [text, value] : cases) {
-        EXPECT_EQ(decimalValue(text), value) << '"' << text << '"';
-    }
-}
-
-// Out-of-range texts land just outside the accepted years, never inside.
-TEST(DecimalValue, SaturatesJustOutsideTheRange) {
-    constexpr std::int32_t kPast = kMaxYear + 1;
-    const std::vector<std::pair<std::string, std::int32_t>> cases = {
-        {"1000000000", kPast},
-        {"2147483647", kPast},
-        {"2147483648", kPast},
-        {"4294967297", kPast},
-        {"-4294967297", -kPast},
-        {"18446744073709551617", kPast},
-        {std::string(10000, '9'), kPast},
-        {"-" + std::string(10000, '9'), -kPast},
-    };
-    for (const auto& [text, value] : cases) {
-        EXPECT_EQ(decimalValue(text), value) << '"' << text.substr(0, 30) << '"';
     }
 }
 
