@@ -13,6 +13,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <string>
+#include <string_view>
 
 #include "calendar.hpp"
 
@@ -21,32 +22,28 @@ namespace {
 // Writes all of `text` to standard output, straight to the file descriptor:
 // one report per run needs no stdio buffer. False when any byte could not be
 // written (a full disk, a closed descriptor).
-bool writeToStdout(const std::string& text) {
-    const char* next = text.data();
-    std::size_t left = text.size();
-    while (left > 0) {
-        const ssize_t written = ::write(STDOUT_FILENO, next, left);
+bool writeToStdout(std::string_view text) {
+    while (!text.empty()) {
+        const ssize_t written = ::write(STDOUT_FILENO, text.data(), text.size());
         if (written < 0 && errno == EINTR) {
             continue;
         }
         if (written <= 0) {
             return false;
         }
-        next += written;
-        left -= static_cast<std::size_t>(written);
+        text.remove_prefix(static_cast<std::size_t>(written));
     }
     return true;
 }
 
-// Writes an empty line, then `line` on a line of its own; answers the exit
-// status that says whether that worked.
-int report(const std::string& line) {
-    return writeToStdout("\n" + line + "\n") ? EXIT_SUCCESS : EXIT_FAILURE;
-}
+// The exit status of a run whose report was, or was not, written completely.
+int statusAfter(bool written) { return written ? EXIT_SUCCESS : EXIT_FAILURE; }
 
 [[noreturn]] void printUsage() {
-    // The brackets are part of the text, although the year is required.
-    std::exit(report("Usage: datewheel mm/dd/[year]"));
+    // An empty line, then the usage line. The brackets are part of the text,
+    // although the year is required.
+    constexpr std::string_view kUsageReport = "\nUsage: datewheel mm/dd/[year]\n";
+    std::exit(statusAfter(writeToStdout(kUsageReport)));
 }
 
 }  // namespace
@@ -59,5 +56,6 @@ int main(int argc, char* argv[]) {
     if (name.empty()) {
         printUsage();
     }
-    return report(name);
+    // An empty line, then the name on a line of its own.
+    return statusAfter(writeToStdout("\n" + name + "\n"));
 }
