@@ -5,6 +5,7 @@
 //
 //   cmake --workflow --preset bench && build/bench/bench/calendar_bench
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <array>
 #include <charconv>
@@ -96,6 +97,9 @@ BENCHMARK(perDate<standardWeekdayOf>)->Name("standard_library");
 // Reports as usual and keeps each benchmark's time per date for the ratio.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
+    // Colours only on a terminal.
+    RatioReporter() : ConsoleReporter(::isatty(STDOUT_FILENO) != 0 ? OO_ColorTabular : OO_Tabular) {}
+
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const auto& run : runs) {
             if (run.run_type == Run::RT_Iteration) {
