@@ -69,7 +69,8 @@ std::string standardWeekdayOf(const std::string& text) {
         return {};
     }
     using namespace std::chrono;
-    const year_month_day date{std::chrono::year{year}, std::chrono::month{static_cast<unsigned>(month)},
+    const year_month_day date{std::chrono::year{year},
+                              std::chrono::month{static_cast<unsigned>(month)},
                               std::chrono::day{static_cast<unsigned>(day)}};
     if (!date.ok()) {
         return {};
@@ -86,9 +87,9 @@ void perDate(benchmark::State& state) {
         }
     }
     state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(all.size()));
-    state.counters["ns_per_date"] = benchmark::Counter(
-        static_cast<double>(state.iterations()) * static_cast<double>(all.size()),
-        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["ns_per_date"] =
+        benchmark::Counter(static_cast<double>(state.iterations()) * static_cast<double>(all.size()),
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
 BENCHMARK(perDate<datewheel::weekdayOf>)->Name("datewheel");
@@ -131,8 +132,10 @@ int main(int argc, char** argv) {
     const auto ours = reporter.nsPerDate.find("datewheel");
     const auto standard = reporter.nsPerDate.find("standard_library");
     if (ours != reporter.nsPerDate.end() && standard != reporter.nsPerDate.end()) {
-        std::printf("\ndatewheel %.2f ns/date, standard library %.2f ns/date, ratio %.2f\n", ours->second,
-                    standard->second, ours->second / standard->second);
+        std::printf("\ndatewheel %.2f ns/date, standard library %.2f ns/date, ratio %.2f\n",
+                    ours->second,
+                    standard->second,
+                    ours->second / standard->second);
     }
     return 0;
 }

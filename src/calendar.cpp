@@ -56,11 +56,13 @@ constexpr std::size_t monthIndex(Month month) { return static_cast<std::size_t>(
 // year -1) the Saturday before it. r = 0 stands for a Saturday when serial is
 // positive (7, 14, ...) but for a Sunday when it is negative (-7, -14, ...),
 // because no day has number 0: weekdayName sorts that out.
+// clang-format off
 constexpr std::array<std::string_view, 13> kNameByRemainder = {
-    "Monday",   "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday",  // r = -6..-1
-    "Saturday",                                                             // r = 0
-    "Sunday",   "Monday",  "Tuesday",   "Wednesday", "Thursday", "Friday",  // r = 1..6
+    "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday",  // r = -6..-1
+    "Saturday",                                                          // r = 0
+    "Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday",    // r = 1..6
 };
+// clang-format on
 
 // Month length by the leap rule the year text calls for. Years before year 1
 // are leap years at -1, -5, -9, ...: where year - 3 is divisible by 4.
@@ -172,7 +174,8 @@ Serial dayNumber(Day day, Month month, Year year, bool negativeYear) {
     // the leap years -1, -5, -9, ... on multiples of 4 (4, 8, 12, ...), so the
     // forward rules apply to it unchanged.
     const std::int64_t shifted = 3 - y;  // [4, 1'000'000'002]
-    return -(-365 * y - 365 + leapDays(shifted) + negativeDaysThisYear(day, month, shifted));  // [-365'249'999'635, -1]
+    return -(-365 * y - 365 + leapDays(shifted) +
+             negativeDaysThisYear(day, month, shifted));  // [-365'249'999'635, -1]
 }
 
 std::string weekdayName(Serial serial, bool negativeYear) {

@@ -41,13 +41,13 @@ void expectVerdicts(bool (*check)(const std::string&), const std::vector<TextCas
 }
 
 TEST(IsADate, AcceptsExistingDates) {
-    expectVerdicts(isADate, {
+    const std::vector<TextCase> cases = {
         {"12/25/2000", true},
         {"04/30/2000", true},
         {"02/29/2000", true},
         {"02/29/1900", true},  // no century exception
         {"02/29/2100", true},
-        {"02/29/-1", true},    // -1, -5, -9, ... are leap years
+        {"02/29/-1", true},  // -1, -5, -9, ... are leap years
         {"02/29/-5", true},
         {"01/01/1", true},
         {"01/01/0001", true},
@@ -56,22 +56,24 @@ TEST(IsADate, AcceptsExistingDates) {
         {"01/01/-999999999", true},
         {"02/29/999999996", true},
         {"02/29/-999999997", true},
-    });
+    };
+    expectVerdicts(isADate, cases);
 }
 
 TEST(IsADate, RejectsWrongSeparators) {
-    expectVerdicts(isADate, {
+    const std::vector<TextCase> cases = {
         {"1/25/2000", false},
         {"12-25-2000", false},
         {"12/25-2000", false},
         {"12/2/2000", false},
         {" 12/25/2000", false},
         {"12//25/2000", false},
-    });
+    };
+    expectVerdicts(isADate, cases);
 }
 
 TEST(IsADate, RejectsImpossibleMonthsAndDays) {
-    expectVerdicts(isADate, {
+    const std::vector<TextCase> cases = {
         {"00/10/2000", false},
         {"13/01/2000", false},
         {"1a/01/2000", false},
@@ -82,11 +84,12 @@ TEST(IsADate, RejectsImpossibleMonthsAndDays) {
         {"02/29/-2", false},
         {"02/29/-4", false},  // -4 is divisible by 4 but not a leap year here
         {"02/30/2000", false},
-    });
+    };
+    expectVerdicts(isADate, cases);
 }
 
 TEST(IsADate, RejectsBadYears) {
-    expectVerdicts(isADate, {
+    const std::vector<TextCase> cases = {
         {"12/25/", false},
         {"12/25/-", false},
         {"12/25/0", false},
@@ -100,14 +103,15 @@ TEST(IsADate, RejectsBadYears) {
         {"12/25/2000\n", false},
         {"12/25/1000000000", false},
         {"12/25/-1000000000", false},
-    });
+    };
+    expectVerdicts(isADate, cases);
 }
 
 // Regression: a year converted with atoi wrapped modulo 2^32 on the usual C
 // library, so 4294967297 came out as 1 and 4294969296 as 2000, and both were
 // accepted. Every year beyond the range must be rejected, whatever its length.
 TEST(IsADate, RejectsYearsThatWouldWrapIntoRange) {
-    expectVerdicts(isADate, {
+    const std::vector<TextCase> cases = {
         {"12/25/2147483648", false},
         {"12/25/4294967297", false},
         {"12/25/4294969296", false},
@@ -116,20 +120,26 @@ TEST(IsADate, RejectsYearsThatWouldWrapIntoRange) {
         {"12/25/00000000000000000000004294967297", false},
         {"12/25/" + std::string(4000, '9'), false},
         {"12/25/-" + std::string(4000, '9'), false},
-    });
+    };
+    expectVerdicts(isADate, cases);
 }
 
 // Bytes above 127 are never digits, whatever the signedness of char.
 TEST(IsADate, RejectsBytesThatAreNotAsciiDigits) {
-    expectVerdicts(isADate, {
+    const std::vector<TextCase> cases = {
         {"\xb1\x32/25/2000", false},
         {"12/\xb2\x35/2000", false},
         {"12/25/\xb2\x30\x30\x30", false},
         {"12/25/2000\xff", false},
         {"12/25/\xef\xbc\x92\xef\xbc\x90", false},  // fullwidth digits in UTF-8
-        {"12/25/20\0" "00"s, false},
-        {"12\xaf" "25/2000", false},
-    });
+        {"12/25/20\0"
+         "00"s,
+         false},
+        {"12\xaf"
+         "25/2000",
+         false},
+    };
+    expectVerdicts(isADate, cases);
 }
 
 // A plainly written second opinion over every month and day text from 00 to
@@ -139,8 +149,16 @@ TEST(IsADate, AgreesWithPlainRulesOverAGrid) {
     for (long long y = -13; y <= 13; ++y) {
         years.push_back(y);
     }
-    for (const long long y : {1896LL, 1900LL, 2000LL, 2100LL, 999999996LL, 999999999LL,
-                              -999999997LL, -999999999LL, 1000000000LL, -1000000000LL}) {
+    for (const long long y : {1896LL,
+                              1900LL,
+                              2000LL,
+                              2100LL,
+                              999999996LL,
+                              999999999LL,
+                              -999999997LL,
+                              -999999999LL,
+                              1000000000LL,
+                              -1000000000LL}) {
         years.push_back(y);
     }
     char text[40];
@@ -158,7 +176,7 @@ TEST(IsADate, AgreesWithPlainRulesOverAGrid) {
 }
 
 TEST(IsAYear, Verdicts) {
-    expectVerdicts(isAYear, {
+    const std::vector<TextCase> cases = {
         {"1", true},
         {"0001", true},
         {"-1", true},
@@ -186,7 +204,8 @@ TEST(IsAYear, Verdicts) {
         {std::string(4000, '9'), false},
         {"-" + std::string(4000, '0') + "1", true},
         {"\xb5", false},
-    });
+    };
+    expectVerdicts(isAYear, cases);
 }
 
 TEST(IsAMonth, Verdicts) {
@@ -195,7 +214,7 @@ TEST(IsAMonth, Verdicts) {
         std::snprintf(text, sizeof text, "%02d", month);
         EXPECT_TRUE(isAMonth(text)) << text;
     }
-    expectVerdicts(isAMonth, {
+    const std::vector<TextCase> cases = {
         {"00", false},
         {"13", false},
         {"99", false},
@@ -205,7 +224,8 @@ TEST(IsAMonth, Verdicts) {
         {" 1", false},
         {"", false},
         {"\xb1\x31", false},
-    });
+    };
+    expectVerdicts(isAMonth, cases);
 }
 
 TEST(IsADayNum, Verdicts) {
@@ -217,26 +237,13 @@ TEST(IsADayNum, Verdicts) {
         bool accepted;
     };
     const std::vector<Case> cases = {
-        {"31", 2000, 1, false, true},
-        {"32", 2000, 1, false, false},
-        {"30", 2000, 4, false, true},
-        {"31", 2000, 4, false, false},
-        {"29", 2000, 2, false, true},
-        {"29", 1900, 2, false, true},
-        {"29", 2001, 2, false, false},
-        {"28", 2001, 2, false, true},
-        {"29", -1, 2, true, true},
-        {"29", -5, 2, true, true},
-        {"29", -2, 2, true, false},
-        {"29", -4, 2, true, false},
-        {"29", -999999997, 2, true, true},
-        {"29", -999999999, 2, true, false},
-        {"00", 2000, 1, false, false},
-        {"01", 2000, 0, false, false},
-        {"01", 2000, 13, false, false},
-        {"1a", 2000, 1, false, false},
-        {"-1", 2000, 1, false, false},
-        {"\xb1\x35", 2000, 1, false, false},
+        {"31", 2000, 1, false, true},      {"32", 2000, 1, false, false},       {"30", 2000, 4, false, true},
+        {"31", 2000, 4, false, false},     {"29", 2000, 2, false, true},        {"29", 1900, 2, false, true},
+        {"29", 2001, 2, false, false},     {"28", 2001, 2, false, true},        {"29", -1, 2, true, true},
+        {"29", -5, 2, true, true},         {"29", -2, 2, true, false},          {"29", -4, 2, true, false},
+        {"29", -999999997, 2, true, true}, {"29", -999999999, 2, true, false},  {"00", 2000, 1, false, false},
+        {"01", 2000, 0, false, false},     {"01", 2000, 13, false, false},      {"1a", 2000, 1, false, false},
+        {"-1", 2000, 1, false, false},     {"\xb1\x35", 2000, 1, false, false},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(isADayNum(c.text, c.year, c.month, c.negativeYear), c.accepted)

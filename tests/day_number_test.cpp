@@ -97,7 +97,8 @@ void walkYears(std::int64_t first, std::int64_t last) {
                 const std::string name = weekdayName(serial, negativeYear);
                 const Serial expectedSerial = reference::serialNumber(year, month, day);
                 const int index = reference::weekdayIndex(year, month, day);
-                if (serial != expectedSerial || name != reference::kNamesFromMonday[static_cast<std::size_t>(index)]) {
+                if (serial != expectedSerial ||
+                    name != reference::kNamesFromMonday[static_cast<std::size_t>(index)]) {
                     FAIL() << month << '/' << day << '/' << year << ": serial " << serial << ", expected "
                            << expectedSerial << "; " << name << ", expected "
                            << reference::kNamesFromMonday[static_cast<std::size_t>(index)];
@@ -138,7 +139,8 @@ TEST(DayNumber, MatchesJulianDayNumbersAcrossTheWholeRange) {
         const auto year = static_cast<Year>(y);
         for (const auto [month, day] : kProbes) {
             const Serial serial = dayNumber(day, month, year, year < 0);
-            ASSERT_EQ(serial, reference::serialNumber(year, month, day)) << month << '/' << day << '/' << year;
+            ASSERT_EQ(serial, reference::serialNumber(year, month, day))
+                << month << '/' << day << '/' << year;
             ASSERT_EQ(weekdayName(serial, year < 0), reference::weekdayName(year, month, day))
                 << month << '/' << day << '/' << year;
         }

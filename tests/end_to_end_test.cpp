@@ -150,9 +150,9 @@ TEST(EndToEnd, ReportsUsageForAnEmptyArgumentVector) {
 // A report that cannot be written is a failure, never status 0.
 TEST(EndToEnd, FailsWhenStandardOutputCannotBeWritten) {
     for (const Stdout mode : {Stdout::DevFull, Stdout::Closed}) {
-        for (const std::vector<std::string>& arguments :
-             {std::vector<std::string>{"12/25/2000"}, std::vector<std::string>{"12/25/0"},
-              std::vector<std::string>{}}) {
+        for (const std::vector<std::string>& arguments : {std::vector<std::string>{"12/25/2000"},
+                                                          std::vector<std::string>{"12/25/0"},
+                                                          std::vector<std::string>{}}) {
             const Outcome outcome = runWith(arguments, mode);
             EXPECT_EQ(outcome.status, 1) << (mode == Stdout::DevFull ? "/dev/full" : "closed");
             EXPECT_EQ(outcome.err, "");

@@ -34,9 +34,9 @@ constexpr int daysInMonth(std::int64_t year, int month) {
 
 // Julian Day Number of a date of the proleptic Julian calendar.
 constexpr std::int64_t julianDayNumber(std::int64_t year, int month, int day) {
-    const std::int64_t a = (14 - month) / 12;            // 1 for January and February
+    const std::int64_t a = (14 - month) / 12;              // 1 for January and February
     const std::int64_t y = astronomical(year) + 4800 - a;  // years since March 4801 BC
-    const std::int64_t m = month + 12 * a - 3;           // March is 0, February 11
+    const std::int64_t m = month + 12 * a - 3;             // March is 0, February 11
     return day + (153 * m + 2) / 5 + 365 * y + floorDiv(y, 4) - 32083;
 }
 

@@ -18,7 +18,7 @@ TEST(WeekdayOf, NamesDates) {
         {"01/01/2000", "Saturday"},
         {"05/04/2012", "Friday"},
         {"02/29/1900", "Wednesday"},
-        {"01/01/1900", "Sunday"},  // the Gregorian calendar has a Monday
+        {"01/01/1900", "Sunday"},    // the Gregorian calendar has a Monday
         {"03/01/1900", "Thursday"},  // from here on both calendars agree
         {"02/28/2100", "Sunday"},    // the last day they agree on
         {"02/29/2100", "Monday"},
@@ -37,8 +37,16 @@ TEST(WeekdayOf, NamesDates) {
 }
 
 TEST(WeekdayOf, RejectsWithAnEmptyName) {
-    for (const std::string text : {"", "1", "1/1/1", "12/25", "12/25/", "12/25/0", "02/29/2001",
-                                   "12/25/4294967297", "12/25/2000 ", "13/01/2000"}) {
+    for (const std::string text : {"",
+                                   "1",
+                                   "1/1/1",
+                                   "12/25",
+                                   "12/25/",
+                                   "12/25/0",
+                                   "02/29/2001",
+                                   "12/25/4294967297",
+                                   "12/25/2000 ",
+                                   "13/01/2000"}) {
         EXPECT_EQ(weekdayOf(text), "") << text;
     }
 }
@@ -56,7 +64,12 @@ TEST(WeekdayOf, MatchesTheIndependentCountForWrittenDates) {
                 const std::string& expected = reference::weekdayName(year, month, day);
                 std::snprintf(text, sizeof text, "%02d/%02d/%d", month, day, year);
                 ASSERT_EQ(weekdayOf(text), expected) << text;
-                std::snprintf(text, sizeof text, "%02d/%02d/%s%06d", month, day, year < 0 ? "-" : "",
+                std::snprintf(text,
+                              sizeof text,
+                              "%02d/%02d/%s%06d",
+                              month,
+                              day,
+                              year < 0 ? "-" : "",
                               year < 0 ? -year : year);
                 ASSERT_EQ(weekdayOf(text), expected) << text;
             }
