@@ -117,6 +117,7 @@ TEST(EndToEnd, NamesTheWeekday) {
         {{"01/01/1"}, "\nSunday\n"},
         {{"01/01/-999999999"}, "\nThursday\n"},
         {{"12/31/999999999"}, "\nMonday\n"},
+        {{"12/25/" + std::string(100000, '0') + "2000"}, "\nMonday\n"},  // no limit on leading zeros
     });
 }
 
@@ -137,6 +138,7 @@ TEST(EndToEnd, ReportsUsageForTextsThatAreNotDates) {
         {{"12/25/4294967297"}, kUsage},
         {{"12/25/\xb2\x30\x30\x30"}, kUsage},
         {{"--help"}, kUsage},
+        {{"12/25/" + std::string(100000, '9')}, kUsage},
     });
 }
 
