@@ -14,6 +14,7 @@
 #include <map>
 #include <random>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "calendar.hpp"
@@ -53,9 +54,9 @@ bool parseField(const char* first, const char* last, int& value) {
     return error == std::errc{} && end == last;
 }
 
-// The standard library's way: "" for a text that is not a date.
-std::string standardWeekdayOf(const std::string& text) {
-    static constexpr std::array<const char*, 7> kNames = {
+// The standard library's way: an empty view for a text that is not a date.
+std::string_view standardWeekdayOf(const std::string& text) {
+    static constexpr std::array<std::string_view, 7> kNames = {
         "Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"};
     if (text.size() <= 5 || text[2] != '/' || text[5] != '/') {
         return {};
@@ -78,7 +79,7 @@ std::string standardWeekdayOf(const std::string& text) {
     return kNames[weekday{sys_days{date}}.c_encoding()];
 }
 
-template <std::string (*WeekdayOf)(const std::string&)>
+template <std::string_view (*WeekdayOf)(const std::string&)>
 void perDate(benchmark::State& state) {
     const auto& all = texts();
     for (auto _ : state) {

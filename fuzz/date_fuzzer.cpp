@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <string_view>
 
 #include "calendar.hpp"
 #include "julian_reference.hpp"
@@ -74,7 +75,7 @@ bool readPlainly(const std::string& text, PlainDate& date) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string text(reinterpret_cast<const char*>(data), size);
-    const std::string name = datewheel::weekdayOf(text);
+    const std::string_view name = datewheel::weekdayOf(text);
 
     PlainDate date{};
     const bool plainlyADate = readPlainly(text, date);

@@ -178,15 +178,15 @@ Serial dayNumber(Day day, Month month, Year year, bool negativeYear) {
              negativeDaysThisYear(day, month, shifted));  // [-365'249'999'635, -1]
 }
 
-std::string weekdayName(Serial serial, bool negativeYear) {
+std::string_view weekdayName(Serial serial, bool negativeYear) {
     const auto r = static_cast<std::size_t>(serial % 7 + 6);  // serial % 7 in [-6, 6]
     if (r == 6 && negativeYear) {
-        return "Sunday";
+        return kNameByRemainder[7];  // Sunday, as for r = 1
     }
-    return std::string(kNameByRemainder[r]);
+    return kNameByRemainder[r];
 }
 
-std::string weekdayOf(const std::string& dateText) {
+std::string_view weekdayOf(const std::string& dateText) {
     // The length guard lets the check read bytes 0 to 5 without bounds tests.
     if (dateText.size() <= 5) {
         return {};

@@ -13,6 +13,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace datewheel {
 
@@ -82,13 +83,14 @@ std::int32_t negativeDaysThisYear(Day day, Month month, std::int64_t year);
 // negativeYear true.
 Serial dayNumber(Day day, Month month, Year year, bool negativeYear);
 
-// The English name of the weekday of a serial day number.
+// The English name of the weekday of a serial day number, as a view of a
+// constant that lives as long as the program.
 // Preconditions: serial != 0 and negativeYear == (serial < 0).
-std::string weekdayName(Serial serial, bool negativeYear);
+std::string_view weekdayName(Serial serial, bool negativeYear);
 
 // The whole way from a date text to its weekday name: the length guard, the
-// check, the fields, dayNumber and weekdayName. Answers "" for a text that is
-// not a date. Any byte string is allowed.
-std::string weekdayOf(const std::string& dateText);
+// check, the fields, dayNumber and weekdayName. Answers an empty view for a
+// text that is not a date. Any byte string is allowed.
+std::string_view weekdayOf(const std::string& dateText);
 
 }  // namespace datewheel

@@ -52,10 +52,14 @@ int main(int argc, char* argv[]) {
     if (argc != 2) {
         printUsage();
     }
-    const std::string name = datewheel::weekdayOf(argv[1]);
+    const std::string_view name = datewheel::weekdayOf(argv[1]);
     if (name.empty()) {
         printUsage();
     }
-    // An empty line, then the name on a line of its own.
-    return statusAfter(writeToStdout("\n" + name + "\n"));
+    // An empty line, then the name on a line of its own: at most 11 bytes,
+    // which the string holds without allocating.
+    std::string report = "\n";
+    report += name;
+    report += '\n';
+    return statusAfter(writeToStdout(report));
 }

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "calendar.hpp"
@@ -94,7 +95,7 @@ void walkYears(std::int64_t first, std::int64_t last) {
             const Day length = reference::daysInMonth(year, month);
             for (Day day = 1; day <= length; ++day) {
                 const Serial serial = dayNumber(day, month, year, negativeYear);
-                const std::string name = weekdayName(serial, negativeYear);
+                const std::string_view name = weekdayName(serial, negativeYear);
                 const Serial expectedSerial = reference::serialNumber(year, month, day);
                 const int index = reference::weekdayIndex(year, month, day);
                 if (serial != expectedSerial ||
