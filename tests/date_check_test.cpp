@@ -7,6 +7,7 @@
 
 #include "calendar.hpp"
 #include "julian_reference.hpp"
+#include "printable.hpp"
 
 namespace datewheel {
 namespace {
@@ -18,21 +19,7 @@ struct TextCase {
     bool accepted;
 };
 
-// Prints bytes above 127 and control bytes as \xNN so that failures are legible.
-std::string printable(const std::string& text) {
-    std::string out;
-    for (const char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte < 0x20 || byte > 0x7e) {
-            char escaped[5];
-            std::snprintf(escaped, sizeof escaped, "\\x%02x", byte);
-            out += escaped;
-        } else {
-            out += c;
-        }
-    }
-    return out;
-}
+using reference::printable;
 
 void expectVerdicts(bool (*check)(const std::string&), const std::vector<TextCase>& cases) {
     for (const auto& [text, accepted] : cases) {

@@ -9,7 +9,7 @@
 
 #include <array>
 #include <cstdint>
-#include <string>
+#include <string_view>
 
 namespace reference {
 
@@ -53,14 +53,14 @@ constexpr std::int64_t serialNumber(std::int64_t year, int month, int day) {
 
 // JDN mod 7 is 0 on a Monday of the Julian calendar; the program names every
 // date one weekday later than the Julian calendar does.
-inline const std::array<std::string, 7> kNamesFromMonday = {
+inline constexpr std::array<std::string_view, 7> kNamesFromMonday = {
     "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday", "Sunday"};
 
-inline int weekdayIndex(std::int64_t year, int month, int day) {  // [0, 6], 0 is Monday
+constexpr int weekdayIndex(std::int64_t year, int month, int day) {  // [0, 6], 0 is Monday
     return static_cast<int>(floorMod(julianDayNumber(year, month, day) + 1, 7));
 }
 
-inline const std::string& weekdayName(std::int64_t year, int month, int day) {
+constexpr std::string_view weekdayName(std::int64_t year, int month, int day) {
     return kNamesFromMonday[static_cast<std::size_t>(weekdayIndex(year, month, day))];
 }
 

@@ -3,6 +3,7 @@
 
 #include <cstdio>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -61,7 +62,7 @@ TEST(WeekdayOf, MatchesTheIndependentCountForWrittenDates) {
         }
         for (int month = 1; month <= 12; ++month) {
             for (int day = 1; day <= reference::daysInMonth(year, month); ++day) {
-                const std::string& expected = reference::weekdayName(year, month, day);
+                const std::string_view expected = reference::weekdayName(year, month, day);
                 std::snprintf(text, sizeof text, "%02d/%02d/%d", month, day, year);
                 ASSERT_EQ(weekdayOf(text), expected) << text;
                 std::snprintf(text,

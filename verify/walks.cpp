@@ -1,0 +1,296 @@
+#include "walks.hpp"
+
+#include <array>
+#include <charconv>
+#include <cstddef>
+#include <cstdio>
+#include <cstring>
+#include <optional>
+
+#include "julian_reference.hpp"
+#include "plain_date.hpp"
+#include "printable.hpp"
+
+namespace verify {
+namespace {
+
+using datewheel::Day;
+using datewheel::Month;
+using datewheel::Serial;
+using datewheel::Year;
+
+// The leap rule as a person states it: every fourth year from year 4 on, and
+// before year 1 the years -1, -5, -9, ... (C++'s remainder takes the sign of
+// the year, so those leave -1).
+constexpr bool isLeapYear(std::int64_t year) { return year > 0 ? year % 4 == 0 : year % 4 == -1; }
+
+// February has 28 days or 29; of the others, the odd months up to July and
+// the even months from August on have 31 days, the rest 30.
+constexpr Day monthLength(std::int64_t year, Month month) {
+    if (month == 2) {
+        return isLeapYear(year) ? 29 : 28;
+    }
+    return 30 + ((month + month / 8) & 1);  // [30, 31]
+}
+static_assert(monthLength(2000, 1) == 31 && monthLength(2000, 4) == 30 && monthLength(2000, 7) == 31 &&
+              monthLength(2000, 8) == 31 && monthLength(2000, 9) == 30 && monthLength(2000, 12) == 31);
+static_assert(monthLength(1900, 2) == 29 && monthLength(-1, 2) == 29 && monthLength(-4, 2) == 28);
+
+// Day texts "00" to "32", so that every day of every month and the day after
+// the last one can be handed to isADayNum without building a string.
+const std::array<std::string, 33>& dayTexts() {
+    static const std::array<std::string, 33> texts = [] {
+        std::array<std::string, 33> all;
+        for (std::size_t day = 0; day < all.size(); ++day) {
+            all[day] = {static_cast<char>('0' + day / 10), static_cast<char>('0' + day % 10)};
+        }
+        return all;
+    }();
+    return texts;
+}
+
+struct MonthDay {
+    Month month;
+    Day day;
+};
+
+// The 366 days of a leap year, in order.
+constexpr std::array<MonthDay, 366> kLeapYearDays = [] {
+    std::array<MonthDay, 366> days{};
+    std::size_t i = 0;
+    for (Month month = 1; month <= 12; ++month) {
+        for (Day day = 1; day <= monthLength(4, month); ++day) {
+            days[i++] = {month, day};
+        }
+    }
+    return days;
+}();
+
+std::string quoted(std::string_view text) {
+    std::string out = "\"";
+    out += reference::printable(text);
+    out += '"';
+    return out;
+}
+
+std::string dateText(Month month, Day day, std::int64_t year) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%02d/%02d/%lld", month, day, static_cast<long long>(year));
+    return text;
+}
+
+const char* yesNo(bool value) { return value ? "yes" : "no"; }
+
+// Equal texts, for a `b` of 4 to 16 bytes: its first and last 8 bytes (or 4,
+// when shorter than 8) together cover all of it. The names of the weekdays
+// are compared this way, once per date, without a call to memcmp.
+inline bool sameShortText(std::string_view a, std::string_view b) {
+    const std::size_t n = b.size();
+    if (a.size() != n) {
+        return false;
+    }
+    const auto bytes = [](const char* at, auto word) {
+        std::memcpy(&word, at, sizeof word);
+        return word;
+    };
+    if (n >= 8) {
+        return bytes(a.data(), std::uint64_t{}) == bytes(b.data(), std::uint64_t{}) &&
+               bytes(a.data() + n - 8, std::uint64_t{}) == bytes(b.data() + n - 8, std::uint64_t{});
+    }
+    return bytes(a.data(), std::uint32_t{}) == bytes(b.data(), std::uint32_t{}) &&
+           bytes(a.data() + n - 4, std::uint32_t{}) == bytes(b.data() + n - 4, std::uint32_t{});
+}
+
+// One month of the date walk: the serial number and weekday (0 for Monday)
+// that its first day must have. No month holds both -1 and 1, so within a
+// month each day's number is one more than the day before.
+struct MonthWalk {
+    Year year;
+    Month month;
+    bool negative;
+    Serial firstSerial;
+    std::size_t firstWeekday;  // [0, 6]
+};
+
+// Describes what went wrong on one day of a month, asking the calendar again.
+[[gnu::cold, gnu::noinline]] void reportDay(Mismatches& mismatches,
+                                            const MonthWalk& walk,
+                                            Day day,
+                                            Day length) {
+    report(mismatches, [&] {
+        const auto& days = dayTexts();
+        const auto offset = static_cast<std::size_t>(day - 1);  // [0, 30]
+        const Serial serial = datewheel::dayNumber(day, walk.month, walk.year, walk.negative);
+        const bool accepted = datewheel::isADayNum(days[offset + 1], walk.year, walk.month, walk.negative);
+        std::string text = dateText(walk.month, day, walk.year) + ": dayNumber " + std::to_string(serial) +
+                           ", expected " + std::to_string(walk.firstSerial + static_cast<Serial>(offset)) +
+                           "; weekdayName " + std::string(datewheel::weekdayName(serial, walk.negative)) +
+                           ", expected " +
+                           std::string(reference::kNamesFromMonday[(walk.firstWeekday + offset) % 7]) +
+                           "; isADayNum " + yesNo(accepted) + ", expected yes";
+        if (day == length) {
+            const bool dayAfterAccepted =
+                datewheel::isADayNum(days[offset + 2], walk.year, walk.month, walk.negative);
+            text += "; isADayNum of the next day " + std::string(yesNo(dayAfterAccepted)) + ", expected no";
+        }
+        return text;
+    });
+}
+
+// Checks the days of one month and answers how many failed; accepting the day
+// after the last counts against the last. This loop is where the whole run
+// spends its time, nearly all of it in the three calls into the calendar: it
+// is kept small and out of line, so that its state stays in registers.
+[[gnu::noinline]] std::uint64_t walkMonth(const MonthWalk& walk, Day length, Mismatches& mismatches) {
+    const std::string* const days = dayTexts().data();
+    const Year year = walk.year;
+    const Month month = walk.month;
+    const bool negative = walk.negative;
+    const bool dayAfterRejected = !datewheel::isADayNum(days[length + 1], year, month, negative);
+    Serial expected = walk.firstSerial;
+    std::size_t weekday = walk.firstWeekday;
+    std::uint64_t failed = 0;
+    for (Day day = 1; day <= length; ++day) {
+        const Serial serial = datewheel::dayNumber(day, month, year, negative);
+        const bool pass =
+            serial == expected &&
+            sameShortText(datewheel::weekdayName(serial, negative), reference::kNamesFromMonday[weekday]) &&
+            datewheel::isADayNum(days[day], year, month, negative) && (day < length || dayAfterRejected);
+        if (!pass) [[unlikely]] {
+            ++failed;
+            reportDay(mismatches, walk, day, length);
+        }
+        ++expected;
+        weekday = weekday == 6 ? 0 : weekday + 1;
+    }
+    return failed;
+}
+
+}  // namespace
+
+void report(Mismatches& mismatches, const std::function<std::string()>& describe) {
+    if (!mismatches.described.exchange(true)) {
+        std::printf("first mismatch: %s\n", describe().c_str());
+        std::fflush(stdout);
+    }
+}
+
+Tally walkDates(Year first, Year last, Mismatches& mismatches) {
+    Tally tally;
+    for (std::int64_t y = first; y <= last; ++y) {
+        if (y == 0) {
+            continue;
+        }
+        // Each year starts from the independent count; within the year every
+        // date must be one day and one weekday after the date before it.
+        MonthWalk walk{static_cast<Year>(y),
+                       1,
+                       y < 0,
+                       reference::serialNumber(y, 1, 1),
+                       static_cast<std::size_t>(reference::weekdayIndex(y, 1, 1))};
+        for (; walk.month <= 12; ++walk.month) {
+            const Day length = monthLength(y, walk.month);  // [28, 31]
+            const std::uint64_t failed = walkMonth(walk, length, mismatches);
+            tally.passed += static_cast<std::uint64_t>(length) - failed;
+            tally.failed += failed;
+            walk.firstSerial =
+                walk.firstSerial == -static_cast<Serial>(length) ? 1 : walk.firstSerial + length;
+            walk.firstWeekday = (walk.firstWeekday + static_cast<std::size_t>(length)) % 7;
+        }
+    }
+    return tally;
+}
+
+Tally walkYearTexts(Year first, Year last, Mismatches& mismatches) {
+    std::string text;
+    text.reserve(64);
+    Tally tally;
+    for (std::int64_t y = first; y <= last; ++y) {
+        if (y == 0) {
+            continue;
+        }
+        const auto year = static_cast<Year>(y);
+        const bool negative = year < 0;
+        const std::int64_t magnitude = negative ? -y : y;
+        const auto [month, day] = kLeapYearDays[static_cast<std::size_t>(magnitude % 366)];
+
+        // mm/dd/, the sign, for one year in four some leading zeros, the digits.
+        char buffer[64];
+        int length = std::snprintf(buffer, sizeof buffer, "%02d/%02d/%s", month, day, negative ? "-" : "");
+        const std::int64_t zeros = magnitude % 4 == 1 ? magnitude / 4 % 16 + 1 : 0;  // [0, 16]
+        for (std::int64_t i = 0; i < zeros; ++i) {
+            buffer[length++] = '0';
+        }
+        length =
+            static_cast<int>(std::to_chars(buffer + length, buffer + sizeof buffer, magnitude).ptr - buffer);
+        text.assign(buffer, static_cast<std::size_t>(length));
+
+        const std::string_view name = datewheel::weekdayOf(text);
+        const bool exists = day <= monthLength(y, month);
+        const std::string_view expected =
+            exists ? datewheel::weekdayName(datewheel::dayNumber(day, month, year, negative), negative)
+                   : std::string_view();
+        if (name == expected) [[likely]] {
+            ++tally.passed;
+        } else {
+            ++tally.failed;
+            report(mismatches, [&] {
+                return "text " + quoted(text) + ": weekdayOf " + quoted(name) + ", from the day number " +
+                       quoted(expected);
+            });
+        }
+    }
+    return tally;
+}
+
+std::uint64_t shortTextCount(int length) {
+    std::uint64_t count = 1;
+    for (int i = 0; i < length; ++i) {
+        count *= kShortTextAlphabet.size();
+    }
+    return count;
+}
+
+Tally walkShortTexts(int length, std::uint64_t first, std::uint64_t last, Mismatches& mismatches) {
+    const std::size_t base = kShortTextAlphabet.size();
+    const auto size = static_cast<std::size_t>(length);
+    // The text's bytes as digits in base `base`, most significant first: an
+    // odometer that starts at `first` and steps through the numbers in order.
+    std::array<std::size_t, 32> digits{};
+    std::string text(size, ' ');
+    std::uint64_t rest = first;
+    for (std::size_t i = size; i-- > 0;) {
+        digits[i] = static_cast<std::size_t>(rest % base);
+        text[i] = kShortTextAlphabet[digits[i]];
+        rest /= base;
+    }
+    Tally tally;
+    for (std::uint64_t n = first; n < last; ++n) {
+        const std::string_view name = datewheel::weekdayOf(text);
+        const std::optional<reference::PlainDate> plain = reference::readPlainly(text);
+        const std::string_view expected =
+            plain ? reference::weekdayName(plain->year, plain->month, plain->day) : std::string_view();
+        // isADate's precondition is the length guard of the program.
+        const bool checked = size <= 5 || datewheel::isADate(text) == plain.has_value();
+        if (name == expected && checked) [[likely]] {
+            ++tally.passed;
+        } else {
+            ++tally.failed;
+            report(mismatches, [&] {
+                return "text " + quoted(text) + ": weekdayOf " + quoted(name) + ", expected " +
+                       quoted(expected) + (checked ? "" : "; isADate disagrees with the plain reading");
+            });
+        }
+        for (std::size_t i = size; i-- > 0;) {
+            if (++digits[i] < base) {
+                text[i] = kShortTextAlphabet[digits[i]];
+                break;
+            }
+            digits[i] = 0;
+            text[i] = kShortTextAlphabet[0];
+        }
+    }
+    return tally;
+}
+
+}  // namespace verify
