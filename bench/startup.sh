@@ -1,15 +1,18 @@
 #!/usr/bin/env bash
-# What one run of datewheel costs, against the floor: a static C program that
-# only writes the same 8 bytes ("\nMonday\n") and exits. For each of datewheel,
-# the floor and `date -d 2000-12-25 +%A` it prints the instructions executed
-# (valgrind --tool=callgrind), the peak resident memory (/usr/bin/time) and the
-# mean wall time (hyperfine), each with its ratio to the floor.
+# What one run of datewheel costs, against two floors: C programs that only
+# write the same 8 bytes ("\nMonday\n") and exit, one linked plainly static
+# and one built the hardened way that datewheel is (a static PIE with stack
+# protector, fortified functions, stack-clash and control-flow protection,
+# RELRO and BIND_NOW). For each of datewheel, the floors and
+# `date -d 2000-12-25 +%A` it prints the instructions executed (valgrind
+# --tool=callgrind), the peak resident memory (/usr/bin/time) and the mean
+# wall time (hyperfine), each with its ratio to the hardened floor.
 #
 #   bench/startup.sh [--check] [DATEWHEEL]
 #
 # DATEWHEEL defaults to build/release/datewheel. With --check it also fails
-# when datewheel executes more than 1.15 times the floor's instructions or
-# peaks above 1024 KiB; the wall-time column is then left out.
+# when datewheel executes more than 1.15 times the hardened floor's
+# instructions or peaks above 1024 KiB; the wall-time column is then left out.
 #
 # Every command runs with an empty environment, since the C library's start-up
 # reads the environment and its size changes the counts.
@@ -41,10 +44,13 @@ cat >"$work/floor.c" <<'C'
 #include <unistd.h>
 int main(void) { return write(1, "\nMonday\n", 8) == 8 ? 0 : 1; }
 C
-cc -O2 -static -o "$work/floor" "$work/floor.c"
+cc -O2 -static -o "$work/plain-floor" "$work/floor.c"
+cc -O2 -fPIE -static-pie -fstack-protector-strong -D_FORTIFY_SOURCE=2 -fstack-clash-protection \
+    -fcf-protection -Wl,-z,relro,-z,now -o "$work/floor" "$work/floor.c"
 
-names=(datewheel floor "date")
-commands=("$datewheel 12/25/2000" "$work/floor" "date -d 2000-12-25 +%A")
+# The hardened floor is what the ratios are taken against: index 1.
+names=(datewheel floor "plain floor" "date")
+commands=("$datewheel 12/25/2000" "$work/floor" "$work/plain-floor" "date -d 2000-12-25 +%A")
 
 instructions() {  # command words...
     env -i valgrind --tool=callgrind --callgrind-out-file=/dev/null "$@" 2>&1 >/dev/null |
@@ -74,12 +80,12 @@ if ! $check; then
 fi
 
 if $check; then
-    printf '%-10s %14s %8s %10s %8s\n' program instructions ratio "peak KiB" ratio
+    printf '%-12s %14s %8s %10s %8s\n' program instructions ratio "peak KiB" ratio
 else
-    printf '%-10s %14s %8s %10s %8s %10s %8s\n' program instructions ratio "peak KiB" ratio "mean ms" ratio
+    printf '%-12s %14s %8s %10s %8s %10s %8s\n' program instructions ratio "peak KiB" ratio "mean ms" ratio
 fi
 for i in "${!names[@]}"; do
-    printf '%-10s %14s %8s %10s %8s' "${names[$i]}" "${ir[$i]}" "$(ratio "${ir[$i]}" "${ir[1]}")" \
+    printf '%-12s %14s %8s %10s %8s' "${names[$i]}" "${ir[$i]}" "$(ratio "${ir[$i]}" "${ir[1]}")" \
         "${rss[$i]}" "$(ratio "${rss[$i]}" "${rss[1]}")"
     if ! $check; then
         printf ' %10s %8s' "${ms[$i]}" "$(ratio "${ms[$i]}" "${ms[1]}")"
@@ -91,13 +97,13 @@ if $check; then
     limit=$(awk -v f="${ir[1]}" 'BEGIN { printf "%d", f * 1.15 }')
     status=0
     if ((ir[0] > limit)); then
-        echo "FAIL: datewheel executes ${ir[0]} instructions, over 1.15 times the floor ($limit)" >&2
+        echo "FAIL: datewheel executes ${ir[0]} instructions, over 1.15 times the hardened floor ($limit)" >&2
         status=1
     fi
     if ((rss[0] > 1024)); then
         echo "FAIL: datewheel peaks at ${rss[0]} KiB, over 1024 KiB" >&2
         status=1
     fi
-    ((status == 0)) && echo "start-up within its goals: at most 1.15 times the floor's instructions, 1024 KiB"
+    ((status == 0)) && echo "start-up within its goals: at most 1.15 times the hardened floor's instructions, 1024 KiB"
     exit $status
 fi

@@ -8,33 +8,16 @@
 // Both reports go to standard output with exit status 0; standard error is
 // never written. The one exception to status 0 is a report that could not be
 // written completely, which ends with status 1.
-#include <unistd.h>
-
-#include <cerrno>
 #include <cstdlib>
 #include <string>
 #include <string_view>
 
 #include "calendar.hpp"
+#include "output.hpp"
 
 namespace {
 
-// Writes all of `text` to standard output, straight to the file descriptor:
-// one report per run needs no stdio buffer. False when any byte could not be
-// written (a full disk, a closed descriptor).
-bool writeToStdout(std::string_view text) {
-    while (!text.empty()) {
-        const ssize_t written = ::write(STDOUT_FILENO, text.data(), text.size());
-        if (written < 0 && errno == EINTR) {
-            continue;
-        }
-        if (written <= 0) {
-            return false;
-        }
-        text.remove_prefix(static_cast<std::size_t>(written));
-    }
-    return true;
-}
+using datewheel::writeToStdout;
 
 // The exit status of a run whose report was, or was not, written completely.
 int statusAfter(bool written) { return written ? EXIT_SUCCESS : EXIT_FAILURE; }
