@@ -1,0 +1,174 @@
+# Installation, and the packages made from it: a Debian package, an RPM
+# where rpmbuild is installed, and the source tarball, all from
+# `cmake --workflow --preset package` (or cpack in a build directory).
+#
+# The packages are reproducible: their time stamps come from
+# SOURCE_DATE_EPOCH when it is set, otherwise from the last commit, otherwise
+# (in an unpacked source tarball) from the file SOURCE_DATE_EPOCH that the
+# tarball carries, and otherwise from the newest release in the changelog.
+include_guard(GLOBAL)
+include(GNUInstallDirs)
+
+set(DATEWHEEL_MAINTAINER "The datewheel developers <maintainers@datewheel.invalid>"
+    CACHE STRING "Maintainer named in the packages and their changelogs")
+
+set(generated ${PROJECT_BINARY_DIR}/packaging)
+
+# --- The time of the sources -----------------------------------------------
+if(DEFINED ENV{SOURCE_DATE_EPOCH})
+    set(DATEWHEEL_SOURCE_DATE_EPOCH $ENV{SOURCE_DATE_EPOCH})
+else()
+    set(DATEWHEEL_SOURCE_DATE_EPOCH "")
+    find_package(Git QUIET)
+    if(Git_FOUND AND EXISTS ${PROJECT_SOURCE_DIR}/.git)
+        execute_process(COMMAND ${GIT_EXECUTABLE} log -1 --format=%ct
+            WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
+            OUTPUT_VARIABLE DATEWHEEL_SOURCE_DATE_EPOCH OUTPUT_STRIP_TRAILING_WHITESPACE
+            RESULT_VARIABLE git_failed ERROR_QUIET)
+        if(git_failed)
+            set(DATEWHEEL_SOURCE_DATE_EPOCH "")
+        endif()
+    endif()
+    if(DATEWHEEL_SOURCE_DATE_EPOCH STREQUAL "" AND EXISTS ${PROJECT_SOURCE_DIR}/SOURCE_DATE_EPOCH)
+        file(STRINGS ${PROJECT_SOURCE_DIR}/SOURCE_DATE_EPOCH DATEWHEEL_SOURCE_DATE_EPOCH LIMIT_COUNT 1)
+    endif()
+    if(DATEWHEEL_SOURCE_DATE_EPOCH STREQUAL "")
+        set(DATEWHEEL_SOURCE_DATE_EPOCH ${DATEWHEEL_RELEASE_EPOCH})
+    endif()
+endif()
+if(NOT DATEWHEEL_SOURCE_DATE_EPOCH MATCHES "^[0-9]+$")
+    message(FATAL_ERROR "SOURCE_DATE_EPOCH is \"${DATEWHEEL_SOURCE_DATE_EPOCH}\", not a number of seconds")
+endif()
+
+# --- Documents: changelogs and copyright ------------------------------------
+set(CPACK_RPM_PACKAGE_RELEASE 1)
+datewheel_write_changelogs(${generated}/changelog ${generated}/changelog.rpm
+    datewheel ${CPACK_RPM_PACKAGE_RELEASE} "${DATEWHEEL_MAINTAINER}")
+
+# The licence in the machine-readable copyright format: its text indented by
+# one space, an empty line written as " .".
+file(STRINGS ${PROJECT_SOURCE_DIR}/LICENSE license_lines)
+list(POP_FRONT license_lines)  # "MIT License": the format names it Expat
+set(DATEWHEEL_LICENSE_TEXT "")
+foreach(line IN LISTS license_lines)
+    if(line STREQUAL "")
+        string(APPEND DATEWHEEL_LICENSE_TEXT " .\n")
+    else()
+        string(APPEND DATEWHEEL_LICENSE_TEXT " ${line}\n")
+    endif()
+endforeach()
+string(REGEX REPLACE "^ \\.\n" "" DATEWHEEL_LICENSE_TEXT "${DATEWHEEL_LICENSE_TEXT}")
+string(REGEX REPLACE "\n$" "" DATEWHEEL_LICENSE_TEXT "${DATEWHEEL_LICENSE_TEXT}")
+configure_file(${PROJECT_SOURCE_DIR}/packaging/copyright.in ${generated}/copyright @ONLY)
+
+# Compressed as Debian's tools compress: the best compression, and no file
+# name or time in the header, so the same text always gives the same bytes.
+find_program(DATEWHEEL_GZIP gzip)
+if(DATEWHEEL_GZIP)
+    add_custom_command(
+        OUTPUT ${generated}/datewheel.1.gz ${generated}/changelog.gz
+        COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_SOURCE_DIR}/man/datewheel.1 ${generated}/datewheel.1
+        COMMAND ${DATEWHEEL_GZIP} -9nf ${generated}/datewheel.1
+        COMMAND ${DATEWHEEL_GZIP} -9nkf ${generated}/changelog
+        DEPENDS ${PROJECT_SOURCE_DIR}/man/datewheel.1 ${generated}/changelog
+        COMMENT "Compressing the manual page and the changelog"
+        VERBATIM)
+    add_custom_target(datewheel_documents ALL DEPENDS ${generated}/datewheel.1.gz ${generated}/changelog.gz)
+    set(manual_page ${generated}/datewheel.1.gz)
+    set(changelog ${generated}/changelog.gz)
+else()
+    set(manual_page ${PROJECT_SOURCE_DIR}/man/datewheel.1)
+    set(changelog ${generated}/changelog)
+endif()
+
+# --- What is installed --------------------------------------------------------
+install(TARGETS datewheel RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# A stripped install (and so every package) also loses the sections that
+# Debian's tools remove: the compilers' version strings.
+if(CMAKE_OBJCOPY)
+    install(CODE "
+        if(CMAKE_INSTALL_DO_STRIP)
+            execute_process(COMMAND \"${CMAKE_OBJCOPY}\" --remove-section=.comment --remove-section=.note
+                \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/$<TARGET_FILE_NAME:datewheel>\"
+                COMMAND_ERROR_IS_FATAL ANY)
+        endif()")
+endif()
+install(FILES ${manual_page} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+install(FILES ${changelog} ${generated}/copyright DESTINATION ${CMAKE_INSTALL_DOCDIR})
+install(FILES ${PROJECT_SOURCE_DIR}/packaging/lintian-overrides
+    DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/lintian/overrides RENAME datewheel
+    COMPONENT lintian)
+
+# --- Packages -------------------------------------------------------------------
+# The values below reach cpack exactly as written, backslashes and all.
+set(CPACK_VERBATIM_VARIABLES ON)
+set(CPACK_PACKAGE_NAME datewheel)
+set(CPACK_PACKAGE_VENDOR "The datewheel developers")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "name the day of the week of a date")
+set(CPACK_PACKAGE_DESCRIPTION
+    "datewheel writes the English name of the weekday of a date given as
+mm/dd/year, for years from -999999999 to 999999999. Its calendar has a leap
+day in every fourth year with no exception for centuries, no year 0, and one
+unbroken week across 1 BC to AD 1. Its names agree with the Gregorian
+calendar from 1 March 1900 to 28 February 2100.")
+set(CPACK_PACKAGE_CONTACT "${DATEWHEEL_MAINTAINER}")
+set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
+set(CPACK_STRIP_FILES ON)
+if(WIN32)
+    set(CPACK_GENERATOR ZIP)
+else()
+    set(CPACK_GENERATOR DEB)
+    find_program(DATEWHEEL_RPMBUILD rpmbuild)
+    if(DATEWHEEL_RPMBUILD)
+        list(APPEND CPACK_GENERATOR RPM)
+    else()
+        message(STATUS "datewheel: no rpmbuild, so the packages are made without an RPM")
+    endif()
+endif()
+# Read by cpack for each package: the time stamps, the Debian-only files and
+# the untracked files.
+configure_file(${PROJECT_SOURCE_DIR}/cmake/CPackProjectConfig.cmake.in ${generated}/CPackProjectConfig.cmake @ONLY)
+set(CPACK_PROJECT_CONFIG_FILE ${generated}/CPackProjectConfig.cmake)
+
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${DATEWHEEL_MAINTAINER}")
+set(CPACK_DEBIAN_PACKAGE_SECTION utils)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "${CPACK_PACKAGE_DESCRIPTION}")
+if(DATEWHEEL_LINK_MODE STREQUAL "dynamic")
+    # A dynamically linked program depends on the C and C++ libraries.
+    set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+endif()
+
+set(CPACK_RPM_FILE_NAME RPM-DEFAULT)
+set(CPACK_RPM_PACKAGE_SUMMARY "Name the day of the week of a date")
+set(CPACK_RPM_PACKAGE_LICENSE MIT)
+set(CPACK_RPM_PACKAGE_GROUP "Applications/Productivity")
+set(CPACK_RPM_PACKAGE_DESCRIPTION "${CPACK_PACKAGE_DESCRIPTION}")
+set(CPACK_RPM_CHANGELOG_FILE ${generated}/changelog.rpm)
+# The packager; the build's time and host from SOURCE_DATE_EPOCH and a fixed
+# name, so that two builds give the same package; and no /usr/lib/.build-id
+# links, which belong in a debuginfo package.
+set(CPACK_RPM_SPEC_MORE_DEFINE "%define packager ${DATEWHEEL_MAINTAINER}
+%define use_source_date_epoch_as_buildtime 1
+%define clamp_mtime_to_source_date_epoch 1
+%define _buildhost reproducible
+%define _build_id_links none")
+# The package owns its own directory under doc, not the standard ones.
+list(APPEND CPACK_RPM_EXCLUDE_FROM_AUTO_FILELIST_ADDITION /usr/${CMAKE_INSTALL_MANDIR} /usr/${CMAKE_INSTALL_MANDIR}/man1)
+
+# The source tarball: datewheel-<version>/ with the sources and the time of
+# the sources, without git, the build trees and (see CPackProjectConfig) any
+# file that git does not track.
+file(WRITE ${generated}/source/SOURCE_DATE_EPOCH "${DATEWHEEL_SOURCE_DATE_EPOCH}\n")
+set(CPACK_SOURCE_GENERATOR TGZ)
+set(CPACK_SOURCE_PACKAGE_FILE_NAME datewheel-${PROJECT_VERSION})
+set(CPACK_SOURCE_INSTALLED_DIRECTORIES "${PROJECT_SOURCE_DIR};/;${generated}/source;/")
+string(REGEX REPLACE "([][+.*()^$?|\\\\])" "\\\\\\1" source_pattern "${PROJECT_SOURCE_DIR}")
+set(CPACK_SOURCE_IGNORE_FILES
+    "^${source_pattern}/\\.git/"
+    "^${source_pattern}/\\.git$"
+    "^${source_pattern}/build/"
+    "/(crash|leak|timeout|oom)-[^/]*$")
+
+include(CPack)
