@@ -160,10 +160,10 @@ list(APPEND CPACK_RPM_EXCLUDE_FROM_AUTO_FILELIST_ADDITION /usr/${CMAKE_INSTALL_M
 # The source tarball: datewheel-<version>/ with the sources and the time of
 # the sources, without git, the build trees and (see CPackProjectConfig) any
 # file that git does not track.
-file(WRITE ${generated}/source/SOURCE_DATE_EPOCH "${DATEWHEEL_SOURCE_DATE_EPOCH}\n")
 set(CPACK_SOURCE_GENERATOR TGZ)
 set(CPACK_SOURCE_PACKAGE_FILE_NAME datewheel-${PROJECT_VERSION})
-set(CPACK_SOURCE_INSTALLED_DIRECTORIES "${PROJECT_SOURCE_DIR};/;${generated}/source;/")
+configure_file(${PROJECT_SOURCE_DIR}/cmake/CPackPreBuild.cmake.in ${generated}/CPackPreBuild.cmake @ONLY)
+set(CPACK_PRE_BUILD_SCRIPTS ${generated}/CPackPreBuild.cmake)
 string(REGEX REPLACE "([][+.*()^$?|\\\\])" "\\\\\\1" source_pattern "${PROJECT_SOURCE_DIR}")
 set(CPACK_SOURCE_IGNORE_FILES
     "^${source_pattern}/\\.git/"
