@@ -28,13 +28,16 @@ int main(int argc, char** argv) {
 ]=])
 
 # Sets <result> (a cache entry) to whether the probe, preceded by PRELUDE,
-# compiles with the COMPILE flags and links with the LINK flags.
+# compiles with the COMPILE flags and links with the LINK flags. A flag that
+# the compiler or linker only warns about and ignores (as MSVC does with
+# options it does not know) counts as not taken.
 function(datewheel_check_links result)
     cmake_parse_arguments(PARSE_ARGV 1 arg "" "PRELUDE" "COMPILE;LINK")
     list(JOIN arg_COMPILE " " CMAKE_REQUIRED_FLAGS)
     set(CMAKE_REQUIRED_LINK_OPTIONS ${arg_LINK})
     set(CMAKE_REQUIRED_QUIET ON)
-    check_cxx_source_compiles("${arg_PRELUDE}\n${_datewheel_probe}" ${result})
+    check_cxx_source_compiles("${arg_PRELUDE}\n${_datewheel_probe}" ${result}
+        FAIL_REGEX "unrecognized" "unknown" "ignored" "ignoring" "not supported" "D9002" "LNK4044")
 endfunction()
 
 # Configurations that optimise: _FORTIFY_SOURCE does nothing without it, and

@@ -3,9 +3,9 @@
 //
 //   exhaustive                      everything, over the whole range
 //   exhaustive --years A..B         the date and year-text walks over years A to B
-//   exhaustive --short-texts        the short-text walk (texts of 0 to 9 bytes)
+//   exhaustive --short-texts        the short-text walk (texts of 0 to 10 bytes)
 //   options:   --threads N          workers (default: all cores)
-//              --max-length N       longest short text (default 9)
+//              --max-length N       longest short text (default 10)
 //
 // The last line on stdout is "N passed, M failed"; the exit status is 0 only
 // when M is 0. When stderr is a terminal it shows progress there.
@@ -36,7 +36,7 @@ using datewheel::Year;
 
 constexpr std::int64_t kYearsPerChunk = 100'000;
 constexpr std::uint64_t kShortTextsPerChunk = 20'000'000;
-constexpr int kDefaultMaxLength = 9;
+constexpr int kDefaultMaxLength = 10;
 
 // One piece of work for one worker: the date and year-text walks over a span
 // of years, or the short texts of one length numbered [first, last).
