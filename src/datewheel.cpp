@@ -9,11 +9,12 @@
 // never written. The one exception to status 0 is a report that could not be
 // written completely, which ends with status 1.
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "calendar.hpp"
-#include "output.hpp"
+#include "platform.hpp"
 
 namespace {
 
@@ -32,10 +33,11 @@ int statusAfter(bool written) { return written ? EXIT_SUCCESS : EXIT_FAILURE; }
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    if (argc != 2) {
+    const std::optional<std::string> date = datewheel::onlyArgument(argc, argv);
+    if (!date) {
         printUsage();
     }
-    const std::string_view name = datewheel::weekdayOf(argv[1]);
+    const std::string_view name = datewheel::weekdayOf(*date);
     if (name.empty()) {
         printUsage();
     }

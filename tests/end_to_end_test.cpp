@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "printable.hpp"
 #include "process.hpp"
 
 namespace {
@@ -38,11 +39,12 @@ void expectRuns(const std::vector<Case>& cases) {
         const Outcome outcome = runWith(c.arguments);
         std::string shown;
         for (const auto& a : c.arguments) {
-            shown += " '" + a + "'";
+            shown += " '" + reference::printable(a) + "'";
         }
         EXPECT_EQ(outcome.out, c.out) << "datewheel" << shown;
         EXPECT_EQ(outcome.err, "") << "datewheel" << shown;
         EXPECT_EQ(outcome.status, 0) << "datewheel" << shown;
+        EXPECT_FALSE(outcome.timedOut) << "datewheel" << shown;
     }
 }
 
@@ -76,6 +78,28 @@ TEST(EndToEnd, ReportsUsageForTextsThatAreNotDates) {
         {{"12/25/\xb2\x30\x30\x30"}, kUsage},
         {{"--help"}, kUsage},
         {{"12/25/" + std::string(kLongZeros.size(), '9')}, kUsage},
+    });
+}
+
+// Windows used to give the program its argument through the ANSI code page,
+// which turns characters that it lacks into "best fit" look-alikes: the
+// full-width digits of "１２/25/2000" became "12", so the text was named a
+// Monday, and "12/25/−1", with a minus sign (U+2212), a Sunday. Each is a
+// text that is not a date, on every platform. The last one ends in an
+// unpaired surrogate, which Windows command lines can hold and UTF-8 cannot.
+TEST(EndToEnd, ReportsUsageForLookAlikesOfDigitsAndSigns) {
+    expectRuns({
+        {{"\xef\xbc\x91\xef\xbc\x92/25/2000"}, kUsage},  // U+FF11, U+FF12: full-width 1 and 2
+        {{"12\xef\xbc\x8f"
+          "25/2000"},
+         kUsage},  // U+FF0F: full-width solidus
+        {{"12/25/\xe2\x88\x92"
+          "1"},
+         kUsage},  // U+2212: minus sign
+        {{"12/25/\xef\xbc\x8d"
+          "1"},
+         kUsage},                              // U+FF0D: full-width hyphen-minus
+        {{"12/25/2000\xed\xa0\x80"}, kUsage},  // U+D800, unpaired
     });
 }
 

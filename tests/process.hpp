@@ -3,6 +3,7 @@
 // process_posix.cpp, the Windows version in process_windows.cpp.
 #pragma once
 
+#include <chrono>
 #include <cstddef>
 #include <string>
 #include <vector>
@@ -15,7 +16,8 @@ enum class Stdout { Pipe, FullDevice, Closed };
 struct Outcome {
     std::string out;
     std::string err;
-    int status = -1;  // the exit status; 128 + the signal number for a signal
+    int status = -1;        // the exit status; 128 + the signal number for a signal
+    bool timedOut = false;  // killed at the time limit
 };
 
 // What the platform lets a runner do beyond a plain run.
@@ -26,11 +28,28 @@ struct Abilities {
 };
 extern const Abilities kAbilities;
 
+// Long enough for one run of a small program under an emulator on a busy
+// machine; short enough that a hang fails the test instead of stalling it.
+inline constexpr std::chrono::milliseconds kTimeLimit{5'000};
+
+// What is kept of each of standard output and standard error; a program
+// that writes without end must not fill the tests' memory first.
+inline constexpr std::size_t kKeptBytes = 1 << 20;
+
 // Runs `program` with exactly `argv` as its argument vector (argv[0] is the
 // caller's choice, and an empty vector gives argc 0 where the platform allows
 // it), nothing on standard input, standard error collected, and standard
-// output as `mode` says. A run that cannot be started gives status -1 and the
+// output as `mode` says, each stream kept up to kKeptBytes. A run still going after `limit` is killed and
+// reported as timedOut. A run that cannot be started gives status -1 and the
 // reason in `err`.
-Outcome run(const std::string& program, const std::vector<std::string>& argv, Stdout mode = Stdout::Pipe);
+//
+// The arguments are bytes. On Windows they are taken as UTF-8, extended as
+// WTF-8 is so that an unpaired surrogate can be written (U+D800 is
+// "\xed\xa0\x80"), and passed on as UTF-16; a byte that starts no such
+// sequence stands for the character of its value (0xB2 is U+00B2).
+Outcome run(const std::string& program,
+            const std::vector<std::string>& argv,
+            Stdout mode = Stdout::Pipe,
+            std::chrono::milliseconds limit = kTimeLimit);
 
 }  // namespace process

@@ -1,4 +1,8 @@
+#define WIN32_LEAN_AND_MEAN
 #include <windows.h>
+
+#include <cstdint>
+#include <thread>
 
 #include "process.hpp"
 
@@ -11,9 +15,10 @@ const Abilities kAbilities = {false, false, 30'000};
 
 namespace {
 
-// One argument as the C runtime's parser reads it back unchanged: quoted when
-// it is empty or holds white space or quotes, with each quote escaped and
-// the backslashes before a quote (or before the closing one) doubled.
+// One argument as the command-line parsers (the C runtime's and
+// CommandLineToArgvW) read it back unchanged: quoted when it is empty or holds
+// white space or quotes, with each quote escaped and the backslashes before a
+// quote (or before the closing one) doubled.
 std::string quoted(const std::string& argument) {
     if (!argument.empty() && argument.find_first_of(" \t\n\v\"") == std::string::npos) {
         return argument;
@@ -34,20 +39,68 @@ std::string quoted(const std::string& argument) {
     return out;
 }
 
-std::string readAll(HANDLE pipe) {
-    std::string text;
+// The code point of the UTF-8 (or WTF-8) sequence at bytes[i], moving i past
+// it. A byte that starts no such sequence stands for the code point of its
+// value, and i moves past that byte alone.
+std::uint32_t nextCodePoint(const std::string& bytes, std::size_t& i) {
+    const auto at = [&](std::size_t k) -> std::uint32_t { return static_cast<std::uint8_t>(bytes[k]); };
+    const std::uint32_t lead = at(i);
+    // Continuation bytes after the lead: 1 for C2-DF, 2 for E0-EF, 3 for F0-F4.
+    const std::size_t more = lead >= 0xC2 && lead <= 0xDF   ? 1
+                             : lead >= 0xE0 && lead <= 0xEF ? 2
+                             : lead >= 0xF0 && lead <= 0xF4 ? 3
+                                                            : 0;
+    if (more > 0 && i + more < bytes.size()) {
+        std::uint32_t code = lead & (0x7Fu >> (more + 1));
+        std::size_t k = 1;
+        for (; k <= more && (at(i + k) & 0xC0) == 0x80; ++k) {
+            code = code << 6 | (at(i + k) & 0x3F);
+        }
+        // The smallest code point that needs this many bytes: below it, the
+        // form is overlong.
+        constexpr std::uint32_t kSmallest[] = {0, 0x80, 0x800, 0x10000};
+        if (k > more && code >= kSmallest[more] && code <= 0x10FFFF) {
+            i += k;
+            return code;
+        }
+    }
+    ++i;
+    return lead;
+}
+
+// `bytes` as UTF-16, as described at run().
+std::wstring widened(const std::string& bytes) {
+    std::wstring wide;
+    for (std::size_t i = 0; i < bytes.size();) {
+        const std::uint32_t code = nextCodePoint(bytes, i);
+        if (code >= 0x10000) {
+            wide += static_cast<wchar_t>(0xD800 + ((code - 0x10000) >> 10));
+            wide += static_cast<wchar_t>(0xDC00 + ((code - 0x10000) & 0x3FF));
+        } else {
+            wide += static_cast<wchar_t>(code);  // a lone surrogate too
+        }
+    }
+    return wide;
+}
+
+// Reads `pipe` to its end into `text` (up to kKeptBytes), then closes it.
+void readAll(HANDLE pipe, std::string& text) {
     char buffer[4096];
     DWORD n = 0;
     while (ReadFile(pipe, buffer, sizeof buffer, &n, nullptr) && n > 0) {
-        text.append(buffer, n);
+        if (text.size() < kKeptBytes) {
+            text.append(buffer, n);
+        }
     }
     CloseHandle(pipe);
-    return text;
 }
 
 }  // namespace
 
-Outcome run(const std::string& program, const std::vector<std::string>& argv, Stdout mode) {
+Outcome run(const std::string& program,
+            const std::vector<std::string>& argv,
+            Stdout mode,
+            std::chrono::milliseconds limit) {
     if (mode != Stdout::Pipe || argv.empty()) {
         return {"", "not possible on Windows", -1};
     }
@@ -64,19 +117,30 @@ Outcome run(const std::string& program, const std::vector<std::string>& argv, St
     SetHandleInformation(outRead, HANDLE_FLAG_INHERIT, 0);
     SetHandleInformation(errRead, HANDLE_FLAG_INHERIT, 0);
 
+    // UTF-16 all the way: CreateProcessA would take the command line through
+    // the ANSI code page first, and change what the program is given.
     std::string commandLine;
     for (const auto& argument : argv) {
         commandLine += (commandLine.empty() ? "" : " ") + quoted(argument);
     }
-    STARTUPINFOA startup = {};
+    std::wstring wideCommandLine = widened(commandLine);
+    STARTUPINFOW startup = {};
     startup.cb = sizeof startup;
     startup.dwFlags = STARTF_USESTDHANDLES;
     startup.hStdInput = nullptr;
     startup.hStdOutput = outWrite;
     startup.hStdError = errWrite;
     PROCESS_INFORMATION child = {};
-    const BOOL started = CreateProcessA(
-        program.c_str(), commandLine.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr, &startup, &child);
+    const BOOL started = CreateProcessW(widened(program).c_str(),
+                                        wideCommandLine.data(),
+                                        nullptr,
+                                        nullptr,
+                                        TRUE,
+                                        0,
+                                        nullptr,
+                                        nullptr,
+                                        &startup,
+                                        &child);
     CloseHandle(outWrite);
     CloseHandle(errWrite);
     if (!started) {
@@ -85,9 +149,17 @@ Outcome run(const std::string& program, const std::vector<std::string>& argv, St
         return {"", "CreateProcess failed for " + program, -1};
     }
     Outcome outcome;
-    outcome.out = readAll(outRead);
-    outcome.err = readAll(errRead);
-    WaitForSingleObject(child.hProcess, INFINITE);
+    // Both pipes at once, so that neither can fill up while the other is read.
+    std::thread outReader(readAll, outRead, std::ref(outcome.out));
+    std::thread errReader(readAll, errRead, std::ref(outcome.err));
+    if (WaitForSingleObject(child.hProcess, static_cast<DWORD>(limit.count())) != WAIT_OBJECT_0) {
+        outcome.timedOut = true;
+        TerminateProcess(child.hProcess, 1);
+        WaitForSingleObject(child.hProcess, INFINITE);
+    }
+    // The child has ended, and with it its ends of the pipes.
+    outReader.join();
+    errReader.join();
     DWORD status = 0;
     GetExitCodeProcess(child.hProcess, &status);
     outcome.status = static_cast<int>(status);
