@@ -51,10 +51,18 @@ set(_datewheel_optimised "$<CONFIG:Release,RelWithDebInfo,MinSizeRel>")
 #   -D_FORTIFY_SOURCE=3       the C library's checked string and memory functions
 # The -f flags also go to the link of whatever links a hardened target, where
 # the compiler adds what they need (MinGW's stack protector lives in libssp).
+# Each is tried on an optimised build of the probe with a function that does
+# not return, as the program has: x86-64 MinGW-w64 GCC 12 crashes on one with
+# -fstack-clash-protection when optimising ("internal compiler error: in
+# seh_emit_stackalloc"), so it takes no stack-clash protection, which Windows
+# has anyway (large frames call __chkstk to touch each page).
 set(_datewheel_hardening_flags)
 foreach(_datewheel_flag IN ITEMS -fstack-protector-strong -fstack-clash-protection -fcf-protection)
     string(MAKE_C_IDENTIFIER "DATEWHEEL_CXX_HAS${_datewheel_flag}" _datewheel_has_flag)
-    check_cxx_compiler_flag(${_datewheel_flag} ${_datewheel_has_flag})
+    datewheel_check_links(${_datewheel_has_flag} COMPILE -O2 ${_datewheel_flag} PRELUDE [=[
+#include <cstdlib>
+[[noreturn]] void probeExit(int status) { std::exit(status); }
+]=])
     if(${_datewheel_has_flag})
         list(APPEND _datewheel_hardening_flags ${_datewheel_flag})
     endif()

@@ -40,6 +40,14 @@ if(NOT DATEWHEEL_SOURCE_DATE_EPOCH MATCHES "^[0-9]+$")
     message(FATAL_ERROR "SOURCE_DATE_EPOCH is \"${DATEWHEEL_SOURCE_DATE_EPOCH}\", not a number of seconds")
 endif()
 
+# What packaging/dist.sh needs to know of this build, as shell assignments:
+# the version, the time of the sources, and the target's processor as
+# `uname -m` names it there.
+file(WRITE ${generated}/release.env "version=${PROJECT_VERSION}
+source_date_epoch=${DATEWHEEL_SOURCE_DATE_EPOCH}
+processor=${CMAKE_SYSTEM_PROCESSOR}
+")
+
 # --- Documents: changelogs and copyright ------------------------------------
 set(CPACK_RPM_PACKAGE_RELEASE 1)
 datewheel_write_changelogs(${generated}/changelog ${generated}/changelog.rpm
@@ -95,9 +103,14 @@ if(CMAKE_OBJCOPY)
 endif()
 install(FILES ${manual_page} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 install(FILES ${changelog} ${generated}/copyright DESTINATION ${CMAKE_INSTALL_DOCDIR})
-install(FILES ${PROJECT_SOURCE_DIR}/packaging/lintian-overrides
-    DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/lintian/overrides RENAME datewheel
-    COMPONENT lintian)
+# Lintian takes a static program for a mistake; the override of its link
+# mode (static-pie or static) says why it is not. A dynamic one needs none.
+set(lintian_overrides ${PROJECT_SOURCE_DIR}/packaging/lintian-overrides.${DATEWHEEL_LINK_MODE})
+if(EXISTS ${lintian_overrides})
+    install(FILES ${lintian_overrides}
+        DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/lintian/overrides RENAME datewheel
+        COMPONENT lintian)
+endif()
 
 # --- Packages -------------------------------------------------------------------
 # The values below reach cpack exactly as written, backslashes and all.
@@ -129,6 +142,13 @@ endif()
 # the untracked files.
 configure_file(${PROJECT_SOURCE_DIR}/cmake/CPackProjectConfig.cmake.in ${generated}/CPackProjectConfig.cmake @ONLY)
 set(CPACK_PROJECT_CONFIG_FILE ${generated}/CPackProjectConfig.cmake)
+
+# A cross build names the architecture of its target (from the toolchain
+# file); cpack would otherwise name the build machine's.
+if(CMAKE_CROSSCOMPILING AND DATEWHEEL_DEBIAN_ARCHITECTURE)
+    set(CPACK_DEBIAN_PACKAGE_ARCHITECTURE ${DATEWHEEL_DEBIAN_ARCHITECTURE})
+    set(CPACK_RPM_PACKAGE_ARCHITECTURE ${CMAKE_SYSTEM_PROCESSOR})
+endif()
 
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${DATEWHEEL_MAINTAINER}")
@@ -169,6 +189,7 @@ set(CPACK_SOURCE_IGNORE_FILES
     "^${source_pattern}/\\.git/"
     "^${source_pattern}/\\.git$"
     "^${source_pattern}/build/"
+    "^${source_pattern}/dist/"
     "/(crash|leak|timeout|oom)-[^/]*$")
 
 include(CPack)
