@@ -1,0 +1,44 @@
+# The README's release build and packages on this machine: a hardened static
+# PIE, its installation, its manual page and what its .deb holds.
+
+env -u SOURCE_DATE_EPOCH cmake --workflow --preset package
+program=build/release/datewheel
+readelf -hW "$program" | grep -q 'Type: *DYN' || fail "not a position-independent executable"
+if readelf -lW "$program" | grep -q INTERP; then fail "not static: has INTERP"; fi
+readelf -lW "$program" | grep -q GNU_RELRO || fail "no GNU_RELRO"
+readelf -dW "$program" | grep -q BIND_NOW || fail "no BIND_NOW"
+for file in src/calendar.cpp src/datewheel.cpp src/platform.cpp; do
+    command=$(grep -F "\"file\": \"$PWD/$file\"" -B 2 build/release/compile_commands.json | grep '"command"')
+    for flag in -fPIE -fstack-protector-strong -fstack-clash-protection -fcf-protection -D_FORTIFY_SOURCE=; do
+        [[ $command == *" $flag"* ]] || fail "$file is compiled without $flag"
+    done
+done
+echo "release program: static PIE with RELRO and BIND_NOW, compiled with the hardening flags"
+
+# What an install puts under its prefix, and the packages under /usr.
+installed=(bin/datewheel share/man/man1/datewheel.1.gz share/doc/datewheel/copyright
+    share/doc/datewheel/changelog.gz)
+prefix="$CI_SCRATCH/prefix"
+cmake --install build/release --prefix "$prefix"
+for file in "${installed[@]}"; do
+    [[ -f $prefix/$file ]] || fail "not installed: $file"
+done
+expect_monday "$prefix/bin/datewheel" 12/25/2000
+echo "installed program names 12/25/2000 a Monday"
+
+man --warnings -l man/datewheel.1 >/dev/null 2>"$CI_SCRATCH/man-warnings"
+if [[ -s $CI_SCRATCH/man-warnings ]]; then
+    cat "$CI_SCRATCH/man-warnings" >&2
+    fail "the manual page has warnings"
+fi
+echo "manual page renders without warnings"
+
+deb=$(ls build/release/datewheel_*.deb)
+dpkg-deb --contents "$deb" | tee "$CI_SCRATCH/contents"
+for file in "${installed[@]}"; do
+    grep -q " \./usr/$file\$" "$CI_SCRATCH/contents" || fail "not in $deb: /usr/$file"
+done
+rpm -qlvp build/release/datewheel-*.rpm
+
+proved "the release program is a hardened static PIE; it installs with its manual page," \
+    "changelog and copyright, and its .deb holds them under /usr"
