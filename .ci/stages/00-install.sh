@@ -13,6 +13,15 @@ packages=(
     # Linux on other processors, under qemu-user
     g++-aarch64-linux-gnu g++-arm-linux-gnueabihf g++-i686-linux-gnu g++-riscv64-linux-gnu
     g++-s390x-linux-gnu qemu-user
+    # The web page: clang for WebAssembly with its C and C++ libraries, and
+    # the browser for its tests
+    lld wasi-libc libc++-14-dev-wasm32 libc++abi-14-dev-wasm32 libclang-rt-14-dev-wasm32
+    chromium python3
 )
+# Node.js and npm from Debian, unless a node of another origin (NodeSource's,
+# which brings its own npm) is already here.
+if ! command -v node >/dev/null || ! command -v npm >/dev/null; then
+    packages+=(nodejs npm)
+fi
 ensure_packages "${packages[@]}"
 proved "every package the stages need is installed"

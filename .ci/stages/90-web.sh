@@ -1,0 +1,25 @@
+# The web page: the calendar compiled to WebAssembly, the site, and its tests
+# in headless Chromium, served by the tests' own server and by Python's.
+
+(cd web && npm ci --no-audit --no-fund)
+cmake --workflow --preset web --fresh
+site=build/web/site
+echo "site: $(du -cb "$site"/* | tail -n 1 | cut -f 1) bytes; module: $(stat -c %s "$site/calendar.wasm") bytes"
+
+echo "== the page from python3 -m http.server"
+python3 -u -m http.server 0 --bind 127.0.0.1 -d "$site" >"$CI_SCRATCH/http.log" 2>&1 &
+server=$!
+trap 'kill $server' EXIT
+for _ in $(seq 50); do
+    port=$(grep -o 'port [0-9]*' "$CI_SCRATCH/http.log" | head -n 1 | cut -d ' ' -f 2)
+    [[ -n $port ]] && break
+    sleep 0.1
+done
+[[ -n $port ]] || fail "python3 -m http.server did not start"
+DATEWHEEL_ORIGIN=http://127.0.0.1:$port ctest --test-dir build/web -R 'web\.(answers|address|grid)' --output-on-failure
+
+echo "== timings (a few runs; not checked)"
+node web/bench/timing.mjs 5
+
+proved "the module agrees with the native library over years -3000..3000 and a sample of the range;" \
+    "the page passes its tests in headless Chromium, also served by Python's http.server; the site fits its budget"

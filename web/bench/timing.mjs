@@ -1,0 +1,75 @@
+// How quickly the page answers, in headless Chromium on this machine: the
+// time from navigation to the first answer (loading the page, its scripts
+// and the module, and naming the date of the address), and from a
+// keystroke to the updated answer, in the DOM and in the next frame.
+//
+//   node web/bench/timing.mjs [RUNS]      (after cmake --workflow --preset web)
+//
+// Prints the median and the 90th percentile of each over RUNS (default 30).
+import { launchBrowser, serveSite } from "../tests/browser.mjs";
+
+const runs = Number(process.argv[2] ?? 30);
+
+const quantile = (values, q) => {
+    const sorted = [...values].sort((a, b) => a - b);
+    return sorted[Math.min(sorted.length - 1, Math.floor(q * sorted.length))];
+};
+const report = (what, values) =>
+    console.log(`${what.padEnd(40)} median ${quantile(values, 0.5).toFixed(1).padStart(6)} ms`
+        + `   90% ${quantile(values, 0.9).toFixed(1).padStart(6)} ms   (${values.length} runs)`);
+
+const server = await serveSite();
+const browser = await launchBrowser();
+const firstAnswer = [];
+const toDom = [];
+const toFrame = [];
+try {
+    for (let run = 0; run < runs; ++run) {
+        // A fresh context each time: nothing cached, as on a first visit.
+        const context = await browser.createBrowserContext();
+        const page = await context.newPage();
+        // Times on the page's own clock, which starts at navigation.
+        await page.evaluateOnNewDocument(() => {
+            new MutationObserver((_, observer) => {
+                if (document.getElementById("answer")?.value) {
+                    window.firstAnswerAt = performance.now();
+                    observer.disconnect();
+                }
+            }).observe(document, { subtree: true, childList: true, characterData: true });
+        });
+        await page.goto(`${server.origin}/index.html#12/25/200`);
+        await page.waitForFunction(() => window.firstAnswerAt !== undefined);
+        firstAnswer.push(await page.evaluate(() => window.firstAnswerAt));
+
+        await page.focus("#date");
+        await page.evaluate(() => {
+            window.keystrokes = [];
+            document.getElementById("date").addEventListener("keydown", (event) => {
+                window.keystrokes.push({ at: event.timeStamp });
+            });
+            new MutationObserver(() => {
+                const keystroke = window.keystrokes.at(-1);
+                keystroke.dom = performance.now();
+                requestAnimationFrame(() => setTimeout(() => { keystroke.frame = performance.now(); }));
+            }).observe(document.getElementById("answer"), { childList: true, characterData: true, subtree: true });
+        });
+        // Friday (the year 200), Monday (2000), and back: each key changes the answer.
+        for (const key of ["End", "0", "Backspace", "0", "Backspace"]) {
+            await page.keyboard.press(key);
+        }
+        await page.waitForFunction(() => window.keystrokes.every((k) => k.frame !== undefined || k.dom === undefined));
+        for (const { at, dom, frame } of await page.evaluate(() => window.keystrokes)) {
+            if (dom !== undefined) {
+                toDom.push(dom - at);
+                toFrame.push(frame - at);
+            }
+        }
+        await context.close();
+    }
+    report("navigation to the first answer", firstAnswer);
+    report("keystroke to the answer in the DOM", toDom);
+    report("keystroke to the next frame", toFrame);
+} finally {
+    await browser.close();
+    await server.close();
+}

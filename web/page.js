@@ -1,0 +1,258 @@
+// The page's behaviour: the date field and its answer, the address that
+// carries the date, and the month grid. Every calendar fact comes from the
+// module (calendar.js); what is here is only how the page shows them.
+import { loadCalendar } from "./calendar.js";
+
+// The program's own usage line, shown for anything that is not a date.
+const kUsage = "Usage: datewheel mm/dd/[year]";
+const kMonthNames = ["January", "February", "March", "April", "May", "June", "July",
+    "August", "September", "October", "November", "December"];
+
+const form = document.getElementById("ask");
+const field = document.getElementById("date");
+const answer = document.getElementById("answer");
+const hint = document.getElementById("hint");
+const title = document.getElementById("month-title");
+const grid = document.getElementById("month");
+const weeks = grid.tBodies[0];
+// The grid's columns, Sunday first, by the weekday names in its header.
+const columns = [...grid.tHead.rows[0].cells].map((cell) => cell.abbr);
+const steps = {
+    "previous-year": (month) => yearStep(month, -1),
+    "previous-month": (month) => monthStep(month, -1),
+    "next-month": (month) => monthStep(month, 1),
+    "next-year": (month) => yearStep(month, 1),
+};
+
+let calendar = null;
+// The month that the grid shows, { year, month }; the date of the field, when
+// it holds one, { year, month, day }; and the day of the grid that Tab reaches.
+let shown = null;
+let date = null;
+let focusDay = 1;
+// Whether the address's current history entry holds a date the user is done
+// with (opened, entered, picked): the next keystroke then makes a new entry,
+// and the ones after it update that entry.
+let settled = true;
+
+const pad = (number) => String(number).padStart(2, "0");
+const dateText = ({ year, month, day }) => `${pad(month)}/${pad(day)}/${year}`;
+
+// The year after `year` (step 1) or before it (step -1) in the calendar, or
+// null past its end. The calendar leaves out at most one year, year 0.
+function nextYear(year, step) {
+    for (const candidate of [year + step, year + 2 * step]) {
+        if (calendar.daysInMonth(1, candidate) > 0) {
+            return candidate;
+        }
+    }
+    return null;
+}
+
+function monthStep({ year, month }, step) {
+    if (month + step >= 1 && month + step <= 12) {
+        return { year, month: month + step };
+    }
+    const next = nextYear(year, step);
+    return next === null ? null : { year: next, month: step > 0 ? 1 : 12 };
+}
+
+function yearStep({ year, month }, step) {
+    const next = nextYear(year, step);
+    return next === null ? null : { year: next, month };
+}
+
+// --- The address ----------------------------------------------------------
+
+function textOfAddress() {
+    const fragment = location.hash.slice(1);
+    try {
+        return decodeURIComponent(fragment);
+    } catch {
+        return fragment;  // a stray "%": taken as it stands
+    }
+}
+
+// Today by the browser's clock, { year, month, day }.
+function today() {
+    const now = new Date();
+    return { year: now.getFullYear(), month: now.getMonth() + 1, day: now.getDate() };
+}
+
+// Puts `text` in the address, in a new history entry or in the current one.
+function setAddress(text, newEntry) {
+    const address = text === "" ? location.pathname + location.search : `#${encodeURI(text)}`;
+    if (newEntry) {
+        history.pushState(null, "", address);
+    } else {
+        history.replaceState(null, "", address);
+    }
+}
+
+// --- The answer -----------------------------------------------------------
+
+// Answers the text of the field: the weekday name, or the usage line and the
+// hint. The grid turns to the month of the date.
+function answerField() {
+    const text = field.value;
+    const name = calendar.weekdayOf(text);
+    answer.value = name || kUsage;
+    answer.classList.toggle("usage", name === "");
+    hint.hidden = name !== "";
+    if (name) {
+        // An accepted text has its fields at fixed places: mm/dd/year.
+        date = { month: Number(text.slice(0, 2)), day: Number(text.slice(3, 5)), year: Number(text.slice(6)) };
+        shown = { year: date.year, month: date.month };
+        focusDay = date.day;
+    } else {
+        date = null;
+    }
+    drawMonth();
+}
+
+// --- The month grid -------------------------------------------------------
+
+function drawMonth() {
+    const { year, month } = shown;
+    const days = calendar.daysInMonth(month, year);
+    const first = columns.indexOf(calendar.weekdayOf(dateText({ year, month, day: 1 })));
+    focusDay = Math.min(Math.max(focusDay, 1), days);
+    const hadFocus = weeks.contains(document.activeElement);
+
+    title.textContent = `${kMonthNames[month - 1]} ${year}`;
+    const rows = [];
+    for (let start = 1 - first; start <= days; start += 7) {
+        const row = document.createElement("tr");
+        for (let day = start; day < start + 7; ++day) {
+            const cell = row.insertCell();
+            if (day < 1 || day > days) {
+                continue;
+            }
+            cell.textContent = day;
+            cell.dataset.day = day;
+            cell.tabIndex = day === focusDay ? 0 : -1;
+            if (date && date.year === year && date.month === month && date.day === day) {
+                cell.setAttribute("aria-current", "date");
+            }
+        }
+        rows.push(row);
+    }
+    weeks.replaceChildren(...rows);
+    if (hadFocus) {
+        focusedCell().focus();
+    }
+    for (const [id, step] of Object.entries(steps)) {
+        document.getElementById(id).disabled = step(shown) === null;
+    }
+}
+
+function focusedCell() {
+    return weeks.querySelector(`td[data-day="${focusDay}"]`);
+}
+
+// Moves the grid's focus to `day` of the month shown, which may lie before
+// or after it: then to the neighbouring month. Stays put at the calendar's ends.
+function moveFocus(day) {
+    const days = calendar.daysInMonth(shown.month, shown.year);
+    let target = { ...shown, day };
+    if (day < 1 || day > days) {
+        const next = monthStep(shown, day < 1 ? -1 : 1);
+        if (next === null) {
+            return;
+        }
+        const nextDay = day < 1 ? calendar.daysInMonth(next.month, next.year) + day : day - days;
+        target = { ...next, day: nextDay };
+    }
+    shown = { year: target.year, month: target.month };
+    focusDay = target.day;
+    drawMonth();
+    focusedCell().focus();
+}
+
+// Shows the month that `step` leads to, keeping the day of the focus.
+function turnMonth(step) {
+    const next = step(shown);
+    if (next !== null) {
+        shown = next;
+        drawMonth();
+    }
+}
+
+// The date of the field, from a day of the grid.
+function pick(day) {
+    field.value = dateText({ ...shown, day });
+    setAddress(field.value, true);
+    settled = true;
+    answerField();
+}
+
+function onGridKey(event) {
+    const cell = event.target.closest("td[data-day]");
+    if (cell === null) {
+        return;
+    }
+    const day = Number(cell.dataset.day);
+    const column = cell.cellIndex;
+    const byKey = {
+        ArrowLeft: () => moveFocus(day - 1),
+        ArrowRight: () => moveFocus(day + 1),
+        ArrowUp: () => moveFocus(day - 7),
+        ArrowDown: () => moveFocus(day + 7),
+        Home: () => moveFocus(day - column),
+        End: () => moveFocus(day + 6 - column),
+        PageUp: () => turnMonth(event.shiftKey ? steps["previous-year"] : steps["previous-month"]),
+        PageDown: () => turnMonth(event.shiftKey ? steps["next-year"] : steps["next-month"]),
+        Enter: () => pick(day),
+        " ": () => pick(day),
+    };
+    if (event.key in byKey) {
+        event.preventDefault();
+        byKey[event.key]();
+        if (event.key.startsWith("Page")) {
+            focusedCell().focus();
+        }
+    }
+}
+
+// --- Start ------------------------------------------------------------------
+
+async function start() {
+    try {
+        calendar = await loadCalendar(await fetch(new URL("calendar.wasm", import.meta.url)));
+    } catch (error) {
+        answer.value = "This browser could not load the calendar.";
+        throw error;
+    }
+    // Until the field holds a date, the grid shows this month.
+    shown = { year: today().year, month: today().month };
+    field.value = textOfAddress() || dateText(today());
+    answerField();
+
+    field.addEventListener("input", () => {
+        setAddress(field.value, settled);
+        settled = false;
+        answerField();
+    });
+    form.addEventListener("submit", (event) => {
+        event.preventDefault();
+        settled = true;
+        answerField();
+    });
+    window.addEventListener("popstate", () => {
+        field.value = textOfAddress() || dateText(today());
+        settled = true;
+        answerField();
+    });
+    for (const id of Object.keys(steps)) {
+        document.getElementById(id).addEventListener("click", () => turnMonth(steps[id]));
+    }
+    weeks.addEventListener("click", (event) => {
+        const cell = event.target.closest("td[data-day]");
+        if (cell !== null) {
+            pick(Number(cell.dataset.day));
+        }
+    });
+    weeks.addEventListener("keydown", onGridKey);
+}
+
+start();

@@ -1,0 +1,71 @@
+// The address carries the date: it opens the page on that date, follows
+// typing, and Back and Forward step through the dates before.
+import assert from "node:assert/strict";
+import { test } from "node:test";
+
+import { pagesForTests, state, typeDate } from "./browser.mjs";
+
+const pages = pagesForTests();
+
+test("opens with the date of the address", async () => {
+    for (const [address, field, answer] of [
+        ["index.html#12/25/2000", "12/25/2000", "Monday"],
+        ["index.html#12/31/-1", "12/31/-1", "Saturday"],
+        ["index.html#12%2F25%2F-1", "12/25/-1", "Sunday"],  // written out by some other page
+        ["index.html#02/29/2001", "02/29/2001", "Usage: datewheel mm/dd/[year]"],
+        ["index.html#100%", "100%", "Usage: datewheel mm/dd/[year]"],  // not an escape
+    ]) {
+        const { page, problems } = await pages.open(address);
+        const shown = await state(page);
+        assert.equal(shown.field, field, address);
+        assert.equal(shown.answer, answer, address);
+        assert.deepEqual(problems, []);
+        await page.close();
+    }
+});
+
+test("typing updates the address; Back and Forward step through the dates", async () => {
+    const { page, problems } = await pages.open("index.html#12/25/2000");
+    await typeDate(page, "01/01/2000");
+    assert.equal((await state(page)).hash, "#01/01/2000");
+    await page.keyboard.press("Enter");
+    await page.click('#month td[data-day="15"]');
+    let shown = await state(page);
+    assert.equal(shown.hash, "#01/15/2000");
+    assert.equal(shown.field, "01/15/2000");
+    assert.equal(shown.answer, "Saturday");
+
+    // Each finished date is a step of its own; the keystrokes in between are not.
+    const steps = [
+        ["#01/01/2000", "Saturday"],
+        ["#12/25/2000", "Monday"],
+    ];
+    for (const [hash, answer] of steps) {
+        await page.goBack();
+        shown = await state(page);
+        assert.equal(shown.hash, hash);
+        assert.equal(shown.field, hash.slice(1));
+        assert.equal(shown.answer, answer);
+    }
+    await page.goForward();
+    shown = await state(page);
+    assert.equal(shown.field, "01/01/2000");
+    assert.equal(shown.answer, "Saturday");
+    assert.equal(shown.title, "January 2000");
+
+    // Typing after Back starts a new step from there.
+    await typeDate(page, "07/04/1976");
+    await page.goBack();
+    assert.equal((await state(page)).field, "01/01/2000");
+    assert.deepEqual(problems, []);
+});
+
+test("keeps any text in the address, and gives it back unchanged", async () => {
+    const { page, problems } = await pages.open("index.html#12/25/2000");
+    const text = "12/25/2000 #%? \u00e9\uFF11";
+    await typeDate(page, text);
+    const address = await page.evaluate(() => location.href);
+    const { page: reopened } = await pages.open(address.slice(address.indexOf("index.html")));
+    assert.equal((await state(reopened)).field, text);
+    assert.deepEqual(problems, []);
+});

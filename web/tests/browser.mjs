@@ -1,0 +1,143 @@
+// What the browser tests share: the built site served on 127.0.0.1, and
+// pages in Debian's headless Chromium that record every console error, page
+// error, failed request and request beyond the site.
+//
+// The tests read DATEWHEEL_SITE (the built site), DATEWHEEL_CHROMIUM (the
+// browser) and DATEWHEEL_SCREENSHOTS (where to save screenshots), which
+// ctest sets, and DATEWHEEL_ORIGIN (see serveSite); web/bench/timing.mjs
+// uses this file too.
+import { readFile } from "node:fs/promises";
+import http from "node:http";
+import path from "node:path";
+import { after, before } from "node:test";
+import { fileURLToPath } from "node:url";
+import puppeteer from "puppeteer-core";
+
+// The web preset's site unless DATEWHEEL_SITE says otherwise.
+export const site = process.env.DATEWHEEL_SITE ?? fileURLToPath(new URL("../../build/web/site", import.meta.url));
+export const kUsage = "Usage: datewheel mm/dd/[year]";
+
+const kTypes = {
+    ".html": "text/html; charset=utf-8",
+    ".js": "text/javascript; charset=utf-8",
+    ".css": "text/css; charset=utf-8",
+    ".wasm": "application/wasm",
+};
+
+// Serves the site's files, and nothing outside it, on a free port of
+// 127.0.0.1. Resolves to { origin, close }. With DATEWHEEL_ORIGIN set, the
+// site is taken from that server instead (python3 -m http.server, say).
+export async function serveSite() {
+    if (process.env.DATEWHEEL_ORIGIN) {
+        return { origin: process.env.DATEWHEEL_ORIGIN.replace(/\/$/, ""), close: async () => {} };
+    }
+    const server = http.createServer(async (request, response) => {
+        const name = decodeURIComponent(new URL(request.url, "http://site").pathname);
+        const file = path.join(site, name === "/" ? "index.html" : name);
+        const type = kTypes[path.extname(file)];
+        if (!file.startsWith(site + path.sep) || type === undefined) {
+            response.writeHead(404).end();
+            return;
+        }
+        try {
+            const body = await readFile(file);
+            response.writeHead(200, { "Content-Type": type, "Cache-Control": "no-store" }).end(body);
+        } catch {
+            response.writeHead(404).end();
+        }
+    });
+    await new Promise((resolve) => server.listen(0, "127.0.0.1", resolve));
+    return {
+        origin: `http://127.0.0.1:${server.address().port}`,
+        close: () => new Promise((resolve) => server.close(resolve)),
+    };
+}
+
+// Headless Chromium, kept off the network: this machine has none, and the
+// page must need none.
+export function launchBrowser() {
+    return puppeteer.launch({
+        executablePath: process.env.DATEWHEEL_CHROMIUM || "/usr/bin/chromium",
+        headless: true,
+        timeout: 30_000,
+        protocolTimeout: 30_000,
+        args: [
+            "--no-sandbox",
+            "--disable-gpu",
+            "--disable-quic",
+            "--no-first-run",
+            "--disable-background-networking",
+            "--disable-component-update",
+            "--disable-sync",
+            "--disable-dev-shm-usage",
+        ],
+    });
+}
+
+// A new page showing `address` (relative to the site), once the page has
+// answered. `problems` collects what must never happen.
+export async function openPage(browser, origin, address = "index.html",
+    { width = 1280, height = 900, colorScheme = "light" } = {}) {
+    const page = await browser.newPage();
+    page.setDefaultTimeout(10_000);
+    const problems = [];
+    page.on("console", (message) => {
+        if (["error", "warn", "warning"].includes(message.type())) {
+            problems.push(`console ${message.type()}: ${message.text()}`);
+        }
+    });
+    page.on("pageerror", (error) => problems.push(`page error: ${error.message}`));
+    page.on("requestfailed", (request) =>
+        problems.push(`failed request: ${request.url()} (${request.failure()?.errorText})`));
+    page.on("response", (response) => {
+        if (response.status() >= 400) {
+            problems.push(`HTTP ${response.status()}: ${response.url()}`);
+        }
+    });
+    page.on("request", (request) => {
+        if (!request.url().startsWith(`${origin}/`) && !request.url().startsWith("data:")) {
+            problems.push(`request beyond the site: ${request.url()}`);
+        }
+    });
+    await page.setViewport({ width, height });
+    await page.emulateMediaFeatures([{ name: "prefers-color-scheme", value: colorScheme }]);
+    await page.goto(`${origin}/${address}`);
+    await page.waitForFunction(() => document.getElementById("answer").value !== "");
+    return { page, problems };
+}
+
+// The site's server and a browser for the tests of the file that calls this:
+// started before them, stopped after them. `open(address, options)` opens a
+// page as openPage does.
+export function pagesForTests() {
+    let server;
+    let browser;
+    before(async () => {
+        server = await serveSite();
+        browser = await launchBrowser();
+    });
+    after(async () => {
+        await browser?.close();
+        await server?.close();
+    });
+    return { open: (address, options) => openPage(browser, server.origin, address, options) };
+}
+
+// Everything a test looks at, read at once.
+export function state(page) {
+    return page.evaluate(() => ({
+        field: document.getElementById("date").value,
+        answer: document.getElementById("answer").value,
+        hintShown: !document.getElementById("hint").hidden,
+        hash: location.hash,
+        title: document.getElementById("month-title").textContent,
+        current: document.querySelector('#month td[aria-current="date"]')?.textContent ?? null,
+    }));
+}
+
+// Replaces the field's text by typing `text` into it, key by key.
+export async function typeDate(page, text) {
+    await page.click("#date", { clickCount: 3 });
+    await page.keyboard.press("Backspace");
+    await page.keyboard.type(text);
+}

@@ -1,0 +1,114 @@
+// The month grid: a wall calendar of the date's month, Sunday first, with
+// the date's cell marked; steps from year -1 to year 1 with no year 0, and
+// stops at both ends of the calendar; a click on a day picks it.
+import assert from "node:assert/strict";
+import { test } from "node:test";
+
+import { pagesForTests, state } from "./browser.mjs";
+
+const pages = pagesForTests();
+
+// The grid as rows of 7 cells ("" for the empty ones), and which step
+// buttons can be pressed.
+function grid(page) {
+    return page.evaluate(() => ({
+        title: document.getElementById("month-title").textContent,
+        rows: [...document.querySelectorAll("#month tbody tr")].map((row) =>
+            [...row.cells].map((cell) => cell.textContent)),
+        current: [...document.querySelectorAll('#month td[aria-current="date"]')].map((cell) => cell.textContent),
+        enabled: ["previous-year", "previous-month", "next-month", "next-year"].filter(
+            (id) => !document.getElementById(id).disabled),
+    }));
+}
+
+// The column (0 = Sunday) of `day`, and the number of days, of a grid.
+const columnOf = (shown, day) => shown.rows.find((row) => row.includes(String(day))).indexOf(String(day));
+const daysIn = (shown) => shown.rows.flat().filter((cell) => cell !== "").length;
+
+test("shows the month as a wall calendar, Sunday first, with the date marked", async () => {
+    const { page, problems } = await pages.open("index.html#12/25/2000");
+    const shown = await grid(page);
+    assert.equal(shown.title, "December 2000");
+    assert.deepEqual(shown.rows, [
+        ["", "", "", "", "", "1", "2"],
+        ["3", "4", "5", "6", "7", "8", "9"],
+        ["10", "11", "12", "13", "14", "15", "16"],
+        ["17", "18", "19", "20", "21", "22", "23"],
+        ["24", "25", "26", "27", "28", "29", "30"],
+        ["31", "", "", "", "", "", ""],
+    ]);
+    assert.deepEqual(shown.current, ["25"]);
+    const headers = await page.$$eval("#month th", (cells) => cells.map((cell) => cell.abbr));
+    assert.deepEqual(headers, ["Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"]);
+    assert.deepEqual(problems, []);
+});
+
+test("has the months of the four-year rule: 29 days in February 1900 and of year -1", async () => {
+    for (const [address, days] of [["#02/01/1900", 29], ["#02/01/1901", 28], ["#02/01/-1", 29], ["#02/01/-4", 28]]) {
+        const { page } = await pages.open(`index.html${address}`);
+        assert.equal(daysIn(await grid(page)), days, address);
+        await page.close();
+    }
+});
+
+test("steps from December of year -1 to January of year 1, with no year 0", async () => {
+    const { page, problems } = await pages.open("index.html#12/31/-1");
+    let shown = await grid(page);
+    assert.equal(shown.title, "December -1");
+    assert.equal(columnOf(shown, 31), 6);  // a Saturday
+    assert.deepEqual(shown.current, ["31"]);
+
+    await page.click("#next-month");
+    shown = await grid(page);
+    assert.equal(shown.title, "January 1");
+    assert.equal(columnOf(shown, 1), 0);  // the Sunday after it
+    assert.deepEqual(shown.current, []);
+    assert.equal((await state(page)).field, "12/31/-1");  // stepping only turns the page
+
+    await page.click("#previous-year");
+    assert.equal((await grid(page)).title, "January -1");
+    await page.click("#next-year");
+    assert.equal((await grid(page)).title, "January 1");
+    await page.click("#previous-month");
+    assert.equal((await grid(page)).title, "December -1");
+    assert.deepEqual((await grid(page)).current, ["31"]);
+    assert.deepEqual(problems, []);
+});
+
+test("stops at January of -999,999,999 and December of 999,999,999", async () => {
+    const ends = [
+        ["#01/01/-999999999", "January -999999999", 4, ["next-month", "next-year"]],  // a Thursday
+        ["#12/31/999999999", "December 999999999", 1, ["previous-year", "previous-month"]],  // a Monday
+    ];
+    for (const [address, title, column, enabled] of ends) {
+        const { page, problems } = await pages.open(`index.html${address}`);
+        const shown = await grid(page);
+        assert.equal(shown.title, title);
+        assert.equal(columnOf(shown, address.slice(4, 6) === "01" ? 1 : 31), column);
+        assert.deepEqual(shown.enabled, enabled);
+        await page.click(enabled[0] === "next-month" ? "#previous-month" : "#next-month");  // disabled: nothing
+        assert.equal((await grid(page)).title, title);
+        assert.deepEqual(problems, []);
+        await page.close();
+    }
+    // One step in from the end, the year buttons stop as the month buttons do.
+    const { page } = await pages.open("index.html#06/15/-999999998");
+    await page.click("#previous-year");
+    assert.equal((await grid(page)).title, "June -999999999");
+    assert.deepEqual((await grid(page)).enabled, ["previous-month", "next-month", "next-year"]);
+});
+
+test("picks the date of a day that is clicked", async () => {
+    const { page, problems } = await pages.open("index.html#12/25/2000");
+    await page.click("#next-month");
+    await page.click('#month td[data-day="1"]');
+    const shown = await state(page);
+    assert.equal(shown.field, "01/01/2001");
+    assert.equal(shown.answer, "Monday");
+    assert.equal(shown.hash, "#01/01/2001");
+    assert.deepEqual((await grid(page)).current, ["1"]);
+    // An empty cell picks nothing.
+    await page.click("#month tbody tr:first-child td:first-child");
+    assert.equal((await state(page)).field, "01/01/2001");
+    assert.deepEqual(problems, []);
+});

@@ -1,0 +1,108 @@
+// The WebAssembly module against the native calendar library, in node: the
+// same answer for every text of every date of the years -3,000 to 3,000 and
+// for a sample across the whole range, and the month lengths that the grid
+// draws. The native answers come from datewheel_reference_names.
+import assert from "node:assert/strict";
+import { spawnSync } from "node:child_process";
+import { readFile } from "node:fs/promises";
+import path from "node:path";
+import { test } from "node:test";
+import { pathToFileURL } from "node:url";
+
+import { site } from "./browser.mjs";
+
+// The module as the site serves it, loaded by the site's own loader.
+const { loadCalendar } = await import(pathToFileURL(path.join(site, "calendar.js")));
+const calendar = await loadCalendar(await readFile(path.join(site, "calendar.wasm")));
+
+// The native library's answer for each text (none may hold a line end).
+function nativeNames(texts) {
+    const run = spawnSync(process.env.DATEWHEEL_REFERENCE_NAMES, {
+        input: `${texts.join("\n")}\n`,
+        maxBuffer: 1 << 30,
+        timeout: 120_000,
+    });
+    assert.equal(run.status, 0, `${process.env.DATEWHEEL_REFERENCE_NAMES}: ${run.error ?? run.stderr}`);
+    const names = run.stdout.toString("latin1").split("\n");
+    names.pop();
+    assert.equal(names.length, texts.length);
+    return names;
+}
+
+// Asserts that the module answers each text as the native library does;
+// answers the native names.
+function expectSameAnswers(texts) {
+    const names = nativeNames(texts);
+    const differences = [];
+    for (let i = 0; i < texts.length && differences.length < 10; ++i) {
+        const answer = calendar.weekdayOf(texts[i]);
+        if (answer !== names[i]) {
+            differences.push(`${JSON.stringify(texts[i])}: module "${answer}", library "${names[i]}"`);
+        }
+    }
+    assert.deepEqual(differences, []);
+    return names;
+}
+
+const pad = (number) => String(number).padStart(2, "0");
+
+test("names every date of the years -3000 to 3000 as the library does, with the same months", () => {
+    const texts = [];
+    for (let year = -3000; year <= 3000; ++year) {
+        for (let month = 1; month <= 12; ++month) {
+            for (let day = 1; day <= 31; ++day) {
+                texts.push(`${pad(month)}/${pad(day)}/${year}`);  // with year 0 and days past the month's end
+            }
+        }
+    }
+    const names = expectSameAnswers(texts);
+    // The month lengths the grid draws: the days that the library accepts.
+    for (let i = 0; i < texts.length; i += 31) {
+        const [month, , year] = texts[i].split("/").map(Number);
+        const accepted = names.slice(i, i + 31).filter((name) => name !== "").length;
+        assert.equal(calendar.daysInMonth(month, year), accepted, texts[i]);
+    }
+});
+
+test("names a sample across the whole range as the library does", () => {
+    // A fixed seed: a difference found is found again on every run.
+    let seed = 20261215;
+    const random = (n) => {
+        seed = (Math.imul(seed, 1664525) + 1013904223) >>> 0;
+        return Math.floor((seed / 2 ** 32) * n);
+    };
+    const texts = [];
+    for (const year of [-999999999, -999999998, -2, -1, 1, 2, 999999998, 999999999, 0, 1000000000, -1000000000]) {
+        for (let month = 0; month <= 13; ++month) {
+            for (let day = 0; day <= 32; ++day) {
+                texts.push(`${pad(month)}/${pad(day)}/${year}`);
+            }
+        }
+    }
+    for (let i = 0; i < 300_000; ++i) {
+        const year = random(2_000_000_001) - 1_000_000_000;
+        const zeros = "0".repeat(random(4));
+        const sign = year < 0 ? "-" : "";
+        texts.push(`${pad(random(14))}/${pad(random(33))}/${sign}${zeros}${Math.abs(year)}`);
+    }
+    // Texts that are not dates, and near misses: bytes the parser must turn away.
+    const alphabet = ["0", "1", "2", "9", "/", "-", "+", " ", "\u00e9", "\uFF11", "\u2212", "\ud800"];
+    for (let i = 0; i < 100_000; ++i) {
+        let text = "";
+        for (let length = random(14); length > 0; --length) {
+            text += alphabet[random(alphabet.length)];
+        }
+        texts.push(text);
+    }
+    texts.push(`12/25/${"0".repeat(100_000)}2000`, `12/25/${"9".repeat(100_000)}`);
+    expectSameAnswers(texts);
+});
+
+test("has no month in year 0 or beyond the range", () => {
+    for (const year of [0, 1_000_000_000, -1_000_000_000, 2 ** 31 - 1, -(2 ** 31)]) {
+        assert.equal(calendar.daysInMonth(1, year), 0, String(year));
+    }
+    for (const month of [0, 13, -1]) {
+        assert.equal(calendar.daysInMonth(month, 2000), 0, String(month));
+    }
+});
