@@ -3,12 +3,15 @@
 // and the module, and naming the date of the address), and from a
 // keystroke to the updated answer, in the DOM and in the next frame.
 //
-//   node web/bench/timing.mjs [RUNS]      (after cmake --workflow --preset web)
+//   node web/bench/timing.mjs [RUNS] [LATENCY]   (after cmake --workflow --preset web)
 //
 // Prints the median and the 90th percentile of each over RUNS (default 30).
+// With LATENCY (milliseconds), every request takes that much longer, as
+// over a network (Chromium's network emulation).
 import { launchBrowser, serveSite } from "../tests/browser.mjs";
 
 const runs = Number(process.argv[2] ?? 30);
+const latency = Number(process.argv[3] ?? 0);
 
 const quantile = (values, q) => {
     const sorted = [...values].sort((a, b) => a - b);
@@ -28,6 +31,9 @@ try {
         // A fresh context each time: nothing cached, as on a first visit.
         const context = await browser.createBrowserContext();
         const page = await context.newPage();
+        if (latency > 0) {
+            await page.emulateNetworkConditions({ download: -1, upload: -1, latency });
+        }
         // Times on the page's own clock, which starts at navigation.
         await page.evaluateOnNewDocument(() => {
             new MutationObserver((_, observer) => {
