@@ -89,17 +89,11 @@ TEST(EndToEnd, ReportsUsageForTextsThatAreNotDates) {
 // unpaired surrogate, which Windows command lines can hold and UTF-8 cannot.
 TEST(EndToEnd, ReportsUsageForLookAlikesOfDigitsAndSigns) {
     expectRuns({
-        {{"\xef\xbc\x91\xef\xbc\x92/25/2000"}, kUsage},  // U+FF11, U+FF12: full-width 1 and 2
-        {{"12\xef\xbc\x8f"
-          "25/2000"},
-         kUsage},  // U+FF0F: full-width solidus
-        {{"12/25/\xe2\x88\x92"
-          "1"},
-         kUsage},  // U+2212: minus sign
-        {{"12/25/\xef\xbc\x8d"
-          "1"},
-         kUsage},                              // U+FF0D: full-width hyphen-minus
-        {{"12/25/2000\xed\xa0\x80"}, kUsage},  // U+D800, unpaired
+        {{"\uFF11\uFF12/25/2000"}, kUsage},    // full-width digits one and two
+        {{"12\uFF0F25/2000"}, kUsage},         // full-width solidus
+        {{"12/25/\u22121"}, kUsage},           // minus sign
+        {{"12/25/\uFF0D1"}, kUsage},           // full-width hyphen-minus
+        {{"12/25/2000\xed\xa0\x80"}, kUsage},  // U+D800, unpaired (as WTF-8)
     });
 }
 
