@@ -11,7 +11,8 @@ python3 -u -m http.server 0 --bind 127.0.0.1 -d "$site" >"$CI_SCRATCH/http.log" 
 server=$!
 trap 'kill $server' EXIT
 for _ in $(seq 50); do
-    port=$(grep -o 'port [0-9]*' "$CI_SCRATCH/http.log" | head -n 1 | cut -d ' ' -f 2)
+    # "Serving HTTP on 127.0.0.1 port 40123 (http://127.0.0.1:40123/) ..."
+    port=$(sed -n 's/.* port \([0-9]*\) .*/\1/p' "$CI_SCRATCH/http.log")
     [[ -n $port ]] && break
     sleep 0.1
 done
