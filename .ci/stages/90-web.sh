@@ -1,6 +1,11 @@
 # The web page: the calendar compiled to WebAssembly, the site, and its tests
 # in headless Chromium, served by the tests' own server and by Python's.
 
+# Node trusts only its own certificate authorities unless told otherwise;
+# npm reaches the registry with the ones this system trusts.
+if [[ -z ${NODE_EXTRA_CA_CERTS:-} && -f /etc/ssl/certs/ca-certificates.crt ]]; then
+    export NODE_EXTRA_CA_CERTS=/etc/ssl/certs/ca-certificates.crt
+fi
 (cd web && npm ci --no-audit --no-fund)
 cmake --workflow --preset web --fresh
 site=build/web/site
