@@ -7,12 +7,13 @@ import { spawnSync } from "node:child_process";
 import { readFile } from "node:fs/promises";
 import path from "node:path";
 import { test } from "node:test";
-import { pathToFileURL } from "node:url";
 
 import { site } from "./browser.mjs";
 
-// The module as the site serves it, loaded by the site's own loader.
-const { loadCalendar } = await import(pathToFileURL(path.join(site, "calendar.js")));
+// The module as the site serves it, loaded by the site's loader. That is
+// taken from web/, whose package.json tells node that it is an ES module;
+// the site's copy is the same file.
+const { loadCalendar } = await import("../calendar.js");
 const calendar = await loadCalendar(await readFile(path.join(site, "calendar.wasm")));
 
 // The native library's answer for each text (none may hold a line end).
