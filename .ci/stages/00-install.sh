@@ -15,7 +15,7 @@ packages=(
     g++-s390x-linux-gnu qemu-user
     # The web page: clang for WebAssembly with its C and C++ libraries, and
     # the browser for its tests
-    lld wasi-libc libc++-14-dev-wasm32 libc++abi-14-dev-wasm32 libclang-rt-14-dev-wasm32
+    lld wasi-libc libc++-14-dev-wasm32 libc++abi-14-dev-wasm32 libclang-rt-14-dev-wasm32 binaryen
     chromium python3
 )
 # Node.js and npm from Debian, unless a node of another origin (NodeSource's,

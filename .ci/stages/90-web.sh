@@ -9,7 +9,7 @@ fi
 (cd web && npm ci --no-audit --no-fund)
 cmake --workflow --preset web --fresh
 site=build/web/site
-echo "site: $(du -cb "$site"/* | tail -n 1 | cut -f 1) bytes; module: $(stat -c %s "$site/calendar.wasm") bytes"
+echo "site: $(du -cb "$site"/* | tail -n 1 | cut -f 1) bytes; module: $(stat -c %s "$site/calendar.wasm") bytes, sha256 $(sha256sum <"$site/calendar.wasm" | cut -c 1-16)"
 
 echo "== the page from python3 -m http.server"
 python3 -u -m http.server 0 --bind 127.0.0.1 -d "$site" >"$CI_SCRATCH/http.log" 2>&1 &
