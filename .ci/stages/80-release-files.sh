@@ -41,6 +41,19 @@ for rpm in "$dist"/*.rpm; do
     fi
 done
 
+echo "== the packages install: the amd64 .deb on this machine, the x86_64 .rpm into an empty root"
+dpkg -i "$dist/datewheel_${version}_amd64.deb"
+expect_monday /usr/bin/datewheel 12/25/2000
+man -w datewheel >/dev/null || fail "no manual page for datewheel after installing the .deb"
+dpkg -r datewheel
+[[ ! -e /usr/bin/datewheel ]] || fail "dpkg -r left /usr/bin/datewheel"
+mkdir "$CI_SCRATCH/rpm-root"
+rpm --root "$CI_SCRATCH/rpm-root" --initdb
+# No dependencies to check in an empty root: the program needs no library.
+rpm --root "$CI_SCRATCH/rpm-root" -i --nodeps "$dist/datewheel-$version-1.x86_64.rpm" 2>/dev/null
+expect_monday "$CI_SCRATCH/rpm-root/usr/bin/datewheel" 12/25/2000
+echo "the .deb installs and removes, and the .rpm installs, a program that names 12/25/2000 a Monday"
+
 echo "== each program: built for the machine of its name, and a Monday there"
 unpacked=$CI_SCRATCH/unpacked-programs
 mkdir "$unpacked"
@@ -96,5 +109,5 @@ top=("$CI_SCRATCH"/unpacked-sources/*)
     cmake --workflow --preset test)
 
 proved "dist.sh writes every release file reproducibly; every .deb is lintian-clean and every .rpm" \
-    "rpmlint-clean; every program has the machine type of its name and names 12/25/2000 a Monday;" \
+    "rpmlint-clean; the amd64 .deb and x86_64 .rpm install; every program has the machine type of its name and names 12/25/2000 a Monday;" \
     "the source tarball builds and passes the tests"
