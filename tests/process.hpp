@@ -39,9 +39,9 @@ inline constexpr std::size_t kKeptBytes = 1 << 20;
 // Runs `program` with exactly `argv` as its argument vector (argv[0] is the
 // caller's choice, and an empty vector gives argc 0 where the platform allows
 // it), nothing on standard input, standard error collected, and standard
-// output as `mode` says, each stream kept up to kKeptBytes. A run still going after `limit` is killed and
-// reported as timedOut. A run that cannot be started gives status -1 and the
-// reason in `err`.
+// output as `mode` says, each stream kept up to kKeptBytes. A run still going
+// after `limit` is killed and reported as timedOut. A run that cannot be
+// started gives status -1 and the reason in `err`.
 //
 // The arguments are bytes. On Windows they are taken as UTF-8, extended as
 // WTF-8 is so that an unpaired surrogate can be written (U+D800 is
