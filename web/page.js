@@ -165,8 +165,7 @@ function moveFocus(day) {
     }
     shown = { year: target.year, month: target.month };
     focusDay = target.day;
-    drawMonth();
-    focusedCell().focus();
+    drawMonth();  // which keeps the focus in the grid, now on focusDay
 }
 
 // Shows the month that `step` leads to, keeping the day of the focus.
@@ -208,9 +207,6 @@ function onGridKey(event) {
     if (event.key in byKey) {
         event.preventDefault();
         byKey[event.key]();
-        if (event.key.startsWith("Page")) {
-            focusedCell().focus();
-        }
     }
 }
 
