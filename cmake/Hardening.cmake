@@ -1,12 +1,13 @@
 # How the program is compiled and linked: as a static position-independent
 # executable where the toolchain can link one, with the usual hardening flags
-# where the compiler and linker take them. Every choice is made by trying it
-# on this toolchain, never from its name or platform.
+# where the compiler and linker take them. Every choice for the program is
+# made by trying it on this toolchain, never from its name or platform.
 #
 # Defines:
 #   datewheel_check_links(<result> [COMPILE <flags>...] [LINK <flags>...] [PRELUDE <code>])
 #   datewheel_harden_program(<target>)   link mode and hardening for the program
 #   datewheel_harden_library(<target>)   compile hardening for a library it links
+#   datewheel::runtime                    how the build's other programs link
 # and the cache results DATEWHEEL_LINKS_* and DATEWHEEL_CXX_HAS_*.
 include_guard(GLOBAL)
 include(CheckCXXCompilerFlag)
@@ -89,9 +90,16 @@ endif()
 # The link mode. A static program skips the dynamic loader, which is most of
 # what a run of it costs; a static PIE also keeps address randomisation.
 set(_datewheel_link_mode dynamic)
+datewheel_check_links(DATEWHEEL_LINKS_STATIC LINK -static)
 if(DATEWHEEL_STATIC)
-    datewheel_check_links(DATEWHEEL_LINKS_STATIC_PIE COMPILE -fPIE LINK -static-pie)
-    datewheel_check_links(DATEWHEEL_LINKS_STATIC LINK -static)
+    # A static PIE starts from the C library's rcrt1.o. A toolchain without
+    # one either fails the link or, as MinGW does, takes -static-pie without
+    # complaint and links the C++ runtime dynamically.
+    execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=rcrt1.o
+        OUTPUT_VARIABLE _datewheel_rcrt1 OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
+    if(IS_ABSOLUTE "${_datewheel_rcrt1}")
+        datewheel_check_links(DATEWHEEL_LINKS_STATIC_PIE COMPILE -fPIE LINK -static-pie)
+    endif()
     if(DATEWHEEL_LINKS_STATIC_PIE)
         set(_datewheel_link_mode static-pie)
         set(_datewheel_link_flags -static-pie)
@@ -100,6 +108,15 @@ if(DATEWHEEL_STATIC)
         set(_datewheel_link_flags -static)
     endif()
 endif()
+# The other programs of the build (the tests and their helpers) link
+# datewheel::runtime. On Windows it links them statically too, as programs
+# built with MinGW usually are: wine finds no C++ runtime DLLs beside them.
+add_library(datewheel_runtime INTERFACE)
+add_library(datewheel::runtime ALIAS datewheel_runtime)
+if(MINGW AND DATEWHEEL_LINKS_STATIC)
+    target_link_options(datewheel_runtime INTERFACE -static)
+endif()
+
 if(_datewheel_link_mode STREQUAL "dynamic")
     check_pie_supported(OUTPUT_VARIABLE _datewheel_pie_output LANGUAGES CXX)
 endif()

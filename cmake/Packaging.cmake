@@ -40,12 +40,21 @@ if(NOT DATEWHEEL_SOURCE_DATE_EPOCH MATCHES "^[0-9]+$")
     message(FATAL_ERROR "SOURCE_DATE_EPOCH is \"${DATEWHEEL_SOURCE_DATE_EPOCH}\", not a number of seconds")
 endif()
 
-# What packaging/dist.sh needs to know of this build, as shell assignments:
-# the version, the time of the sources, and the target's processor as
-# `uname -m` names it there.
+# What packaging/dist.sh and CI need to know of this build, as bash
+# assignments: the version, the time of the sources, the target's processor
+# as `uname -m` names it there, and the words that run its programs on this
+# machine (none for a native build; none either, with the reason, where
+# nothing here can run them).
+set(emulator "")
+foreach(word IN LISTS CMAKE_CROSSCOMPILING_EMULATOR)
+    string(APPEND emulator " '${word}'")
+endforeach()
 file(WRITE ${generated}/release.env "version=${PROJECT_VERSION}
 source_date_epoch=${DATEWHEEL_SOURCE_DATE_EPOCH}
 processor=${CMAKE_SYSTEM_PROCESSOR}
+emulator=(${emulator})
+runs=${DATEWHEEL_TARGET_RUNS}
+not_run_reason='${DATEWHEEL_NOT_RUN_REASON}'
 ")
 
 # --- Documents: changelogs and copyright ------------------------------------

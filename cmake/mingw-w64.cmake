@@ -2,41 +2,37 @@
 # g++-mingw-w64-i686) and runs what it builds, the tests among them, under
 # wine:
 #
-#   cmake --workflow --preset windows         (x86-64)
-#   cmake --workflow --preset windows-i686    (32-bit x86; wine32 runs it)
+#   cmake --workflow --preset windows         (x86-64, under wine64)
+#   cmake --workflow --preset windows-i686    (32-bit x86, under wine32)
 #
-# The preset names the target by its GNU triple in DATEWHEEL_TRIPLE
-# (x86_64-w64-mingw32 or i686-w64-mingw32). The posix flavour of the
-# compiler has the whole C++ thread library.
-if(NOT DATEWHEEL_TRIPLE MATCHES "^(x86_64|i686)-w64-mingw32$")
-    message(FATAL_ERROR "DATEWHEEL_TRIPLE is \"${DATEWHEEL_TRIPLE}\": "
-                        "x86_64-w64-mingw32 or i686-w64-mingw32 expected")
-endif()
+# The preset names the target by its GNU triple in DATEWHEEL_TRIPLE. The
+# posix flavour of the compiler has the whole C++ thread library.
+include(${CMAKE_CURRENT_LIST_DIR}/CrossToolchain.cmake)
 set(CMAKE_SYSTEM_NAME Windows)
-set(CMAKE_SYSTEM_PROCESSOR ${CMAKE_MATCH_1})
-# The checks that CMake compiles at configure time read this file too.
-list(APPEND CMAKE_TRY_COMPILE_PLATFORM_VARIABLES DATEWHEEL_TRIPLE)
-
-# C as well as C++: GoogleTest's project, built from source here, enables C.
-find_program(CMAKE_C_COMPILER NAMES ${DATEWHEEL_TRIPLE}-gcc-posix ${DATEWHEEL_TRIPLE}-gcc REQUIRED)
-find_program(CMAKE_CXX_COMPILER NAMES ${DATEWHEEL_TRIPLE}-g++-posix ${DATEWHEEL_TRIPLE}-g++ REQUIRED)
+datewheel_find_cross_compilers(-posix "")
 find_program(CMAKE_RC_COMPILER NAMES ${DATEWHEEL_TRIPLE}-windres)
 
-# Libraries, headers and packages of the target only, never the host's.
-set(CMAKE_FIND_ROOT_PATH /usr/${DATEWHEEL_TRIPLE})
-set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
-set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
-set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
-set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
-
-# Every executable carries its C++ runtime, as Windows programs built with
-# MinGW usually do: nothing to ship beside it, and nothing for wine to find.
-set(CMAKE_EXE_LINKER_FLAGS_INIT -static)
-
+# Wine's own loaders, not Debian's `wine`, which starts the 32-bit loader
+# whenever wine32 is installed, also for 64-bit programs. A 32-bit program
+# runs only where the kernel can run 32-bit x86 code.
+if(DATEWHEEL_TARGET_RUNNER STREQUAL "wine64")
+    find_program(DATEWHEEL_WINE NAMES wine64 HINTS /usr/lib/wine NO_CACHE)
+elseif(DATEWHEEL_TARGET_RUNNER STREQUAL "wine")
+    find_program(DATEWHEEL_WINE NAMES wine HINTS /usr/lib/wine NO_CACHE)
+    if(DATEWHEEL_WINE)
+        include(${CMAKE_CURRENT_LIST_DIR}/Runs32BitX86.cmake)
+        datewheel_runs_32bit_x86(_datewheel_runs DATEWHEEL_NOT_RUN_REASON "${DATEWHEEL_WINE}")
+        if(NOT _datewheel_runs)
+            unset(DATEWHEEL_WINE)
+        endif()
+    endif()
+else()
+    message(FATAL_ERROR "${DATEWHEEL_TRIPLE}: runs under \"${DATEWHEEL_TARGET_RUNNER}\", not wine")
+endif()
 # Quiet wine: no debugging channels on standard error (the end-to-end tests
-# read it), and no prompts to install .NET or a browser engine. Debian's
-# `wine` starts 32-bit and 64-bit programs alike.
-find_program(DATEWHEEL_WINE NAMES wine wine64)
+# read it), and no prompts to install .NET or a browser engine.
 if(DATEWHEEL_WINE)
     set(CMAKE_CROSSCOMPILING_EMULATOR env WINEDEBUG=-all WINEDLLOVERRIDES=mscoree,mshtml= ${DATEWHEEL_WINE})
+elseif(NOT DATEWHEEL_NOT_RUN_REASON)
+    set(DATEWHEEL_NOT_RUN_REASON "there is no ${DATEWHEEL_TARGET_RUNNER} (apt-get install ${DATEWHEEL_TARGET_RUNNER})")
 endif()

@@ -1,7 +1,7 @@
 // Differential fuzz target: any byte string goes through the program's own
-// path from text to name (length guard, check, fields, dayNumber,
-// weekdayName), and the outcome is compared with a plainly written check of
-// the date layout and an independent count of days. Any disagreement aborts.
+// path from text to name (check, fields, dayNumber, weekdayName), and the
+// outcome is compared with a plainly written check of the date layout and an
+// independent count of days. Any disagreement aborts.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -32,8 +32,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view name = datewheel::weekdayOf(text);
 
     const std::optional<reference::PlainDate> plain = reference::readPlainly(text);
-    if (text.size() > 5 && datewheel::isADate(text) != plain.has_value()) {
+    if (datewheel::isADate(text) != plain.has_value()) {
         fail(plain ? "a date was rejected" : "a non-date was accepted", text);
+    }
+    const datewheel::DateFields fields = datewheel::dateFields(text);
+    if ((fields.day != 0) != plain.has_value()) {
+        fail(plain ? "a date's fields have no day" : "a non-date's fields have a day", text);
+    }
+    if (plain && (fields.year != plain->year || fields.month != plain->month || fields.day != plain->day)) {
+        fail("a date's fields differ from the plain reading", text);
     }
     if (!plain) {
         if (!name.empty()) {

@@ -1,6 +1,7 @@
 // The date text check: which texts are dates of the calendar.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -43,6 +44,22 @@ TEST(IsADate, AcceptsExistingDates) {
         {"01/01/-999999999", true},
         {"02/29/999999996", true},
         {"02/29/-999999997", true},
+    };
+    expectVerdicts(isADate, cases);
+}
+
+// Any text may be asked about, however short: no byte is read beyond its end.
+TEST(IsADate, RejectsShortTexts) {
+    const std::vector<TextCase> cases = {
+        {"", false},
+        {"1", false},
+        {"12", false},
+        {"12/", false},
+        {"12/2", false},
+        {"12/25", false},
+        {"1/1/1", false},
+        {"12/25/", false},
+        {"12/25/-", false},
     };
     expectVerdicts(isADate, cases);
 }
@@ -157,6 +174,11 @@ TEST(IsADate, AgreesWithPlainRulesOverAGrid) {
                 const bool expected = yearOk && month >= 1 && month <= 12 && day >= 1 &&
                                       day <= reference::daysInMonth(year, month);
                 ASSERT_EQ(isADate(text), expected) << text;
+                const DateFields fields = dateFields(text);
+                const bool monthOk = month >= 1 && month <= 12;
+                ASSERT_EQ(fields.month, monthOk ? month : 0) << text;
+                ASSERT_EQ(fields.day, expected ? day : 0) << text;
+                ASSERT_EQ(fields.year, yearOk ? year : 0) << text;
             }
         }
     }
@@ -236,6 +258,89 @@ TEST(IsADayNum, Verdicts) {
         EXPECT_EQ(isADayNum(c.text, c.year, c.month, c.negativeYear), c.accepted)
             << '"' << printable(c.text) << "\" " << c.month << '/' << c.year
             << (c.negativeYear ? " (negative)" : "");
+    }
+}
+
+// The fields of partly written and wrong texts: what the web page turns its
+// month grid to while a date is being typed.
+TEST(DateFields, ReadsEachFieldThatStandsInItsPlace) {
+    struct Case {
+        std::string text;
+        DateFields fields;
+    };
+    const std::vector<Case> cases = {
+        {"12/25/2000", {12, 25, 2000}},
+        {"02/29/-1", {2, 29, -1}},
+        {"01/01/-000999999999", {1, 1, -999'999'999}},
+        {"02/29/2001", {2, 0, 2001}},  // the month and year of a day that does not exist
+        {"02/29/200", {2, 29, 200}},   // half of 02/29/2001, and a date of its own
+        {"04/31/2000", {4, 0, 2000}},
+        {"13/01/2000", {0, 0, 2000}},
+        {"12/25/0", {12, 0, 0}},
+        {"12/25/1000000000", {12, 0, 0}},
+        {"12/25/", {12, 0, 0}},
+        {"12/2", {12, 0, 0}},
+        {"12/", {12, 0, 0}},
+        {"12", {0, 0, 0}},  // a month is read only with its '/'
+        {"1/25/2000", {0, 0, 0}},
+        {"12-25-2000", {0, 0, 0}},
+        {"12/25-2000", {12, 0, 0}},
+        {"12/25/2000 ", {12, 0, 0}},
+        {"hello", {0, 0, 0}},
+        {"", {0, 0, 0}},
+    };
+    for (const auto& [text, expected] : cases) {
+        const DateFields fields = dateFields(text);
+        EXPECT_EQ(fields.month, expected.month) << '"' << printable(text) << '"';
+        EXPECT_EQ(fields.day, expected.day) << '"' << printable(text) << '"';
+        EXPECT_EQ(fields.year, expected.year) << '"' << printable(text) << '"';
+    }
+}
+
+TEST(DaysInMonth, CountsTheMonthsOfEveryYear) {
+    for (Year year = -13; year <= 13; ++year) {
+        for (Month month = 1; month <= 12; ++month) {
+            EXPECT_EQ(daysInMonth(month, year), year == 0 ? 0 : reference::daysInMonth(year, month))
+                << month << '/' << year;
+        }
+    }
+    EXPECT_EQ(daysInMonth(2, 1900), 29);
+    EXPECT_EQ(daysInMonth(2, kMaxYear - 3), 29);
+    EXPECT_EQ(daysInMonth(2, kMinYear + 2), 29);  // -999,999,997
+    EXPECT_EQ(daysInMonth(12, kMaxYear), 31);
+    EXPECT_EQ(daysInMonth(1, kMinYear), 31);
+}
+
+TEST(DaysInMonth, IsZeroWhereThereIsNoSuchMonth) {
+    for (const Year year : {0, kMaxYear + 1, kMinYear - 1, INT32_MAX, INT32_MIN}) {
+        EXPECT_EQ(daysInMonth(1, year), 0) << year;
+    }
+    for (const Month month : {0, 13, -1, INT32_MIN, INT32_MAX}) {
+        EXPECT_EQ(daysInMonth(month, 2000), 0) << month;
+    }
+}
+
+TEST(NeighbouringYears, StepOverYearZeroAndStopAtTheEnds) {
+    struct Case {
+        Year year;
+        Year next;
+        Year previous;
+    };
+    const std::vector<Case> cases = {
+        {2000, 2001, 1999},
+        {1, 2, -1},  // there is no year 0
+        {-1, 1, -2},
+        {kMaxYear, 0, kMaxYear - 1},
+        {kMinYear, kMinYear + 1, 0},
+        {0, 0, 0},  // not a year of the calendar
+        {kMaxYear + 1, 0, 0},
+        {kMinYear - 1, 0, 0},
+        {INT32_MAX, 0, 0},
+        {INT32_MIN, 0, 0},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(nextYear(c.year), c.next) << c.year;
+        EXPECT_EQ(previousYear(c.year), c.previous) << c.year;
     }
 }
 

@@ -227,16 +227,13 @@ Tally walkYearTexts(Year first, Year last, Mismatches& mismatches) {
 
         const std::string_view name = datewheel::weekdayOf(text);
         const bool exists = day <= monthLength(y, month);
-        const std::string_view expected =
-            exists ? datewheel::weekdayName(datewheel::dayNumber(day, month, year, negative), negative)
-                   : std::string_view();
+        const std::string_view expected = exists ? reference::weekdayName(y, month, day) : std::string_view();
         if (name == expected) [[likely]] {
             ++tally.passed;
         } else {
             ++tally.failed;
             report(mismatches, [&] {
-                return "text " + quoted(text) + ": weekdayOf " + quoted(name) + ", from the day number " +
-                       quoted(expected);
+                return "text " + quoted(text) + ": weekdayOf " + quoted(name) + ", expected " + quoted(expected);
             });
         }
     }
@@ -270,8 +267,7 @@ Tally walkShortTexts(int length, std::uint64_t first, std::uint64_t last, Mismat
         const std::optional<reference::PlainDate> plain = reference::readPlainly(text);
         const std::string_view expected =
             plain ? reference::weekdayName(plain->year, plain->month, plain->day) : std::string_view();
-        // isADate's precondition is the length guard of the program.
-        const bool checked = size <= 5 || datewheel::isADate(text) == plain.has_value();
+        const bool checked = datewheel::isADate(text) == plain.has_value();
         if (name == expected && checked) [[likely]] {
             ++tally.passed;
         } else {

@@ -1,5 +1,5 @@
 // The walks of the exhaustive verifier. Each checks one slice of work against
-// rules written here and in the tests' references, never against the
+// rules written here and in the oracles (oracles/), never against the
 // calendar's own tables, and tallies what passed and what failed.
 #pragma once
 
@@ -43,9 +43,10 @@ Tally walkDates(datewheel::Year first, datewheel::Year last, Mismatches& mismatc
 
 // Every year of [first, last], year 0 skipped, once as a date text through
 // weekdayOf, the program's own way from text to name, compared with the
-// numeric path. The month and day rotate through the 366 days of a leap year,
-// so 02/29 also comes up in common years, where it must be rejected; one text
-// in four has leading zeros in its year. One check per year.
+// independent count's weekday. The month and day rotate through the 366 days
+// of a leap year, so 02/29 also comes up in common years, where it must be
+// rejected; one text in four has leading zeros in its year. One check per
+// year.
 Tally walkYearTexts(datewheel::Year first, datewheel::Year last, Mismatches& mismatches);
 
 // The bytes the short texts are made of, chosen so that every decision of the

@@ -5,8 +5,10 @@
 const encoder = new TextEncoder();
 const decoder = new TextDecoder();
 
-// Bytes for the longest weekday name, "Wednesday".
+// Bytes for the longest weekday name, "Wednesday", and for the three
+// 32-bit fields of a date, with up to 3 bytes to align them.
 const kNameRoom = 9;
+const kFieldsRoom = 3 * 4 + 3;
 
 // The module from a fetch() response; served without the type
 // application/wasm, it is compiled from its bytes instead.
@@ -26,26 +28,55 @@ export async function loadCalendar(source) {
     const { instance } = await instantiate(source);
     const wasm = instance.exports;
     wasm._initialize();
+    // Calls `use(address, length)` with `text` as UTF-8 in the module's
+    // memory, followed by `room` bytes for an answer; null when the module
+    // cannot hold it.
+    function withText(text, room, use) {
+        const bytes = encoder.encode(text);
+        const buffer = wasm.allocate(bytes.length + room);
+        if (buffer === 0) {
+            return null;
+        }
+        try {
+            // The memory may have grown while allocating: view it afresh.
+            new Uint8Array(wasm.memory.buffer, buffer, bytes.length).set(bytes);
+            return use(buffer, bytes.length);
+        } finally {
+            wasm.release(buffer);
+        }
+    }
+    const orNull = (year) => (year === 0 ? null : year);
     return {
         // The weekday name of a date text, exactly as the program names it,
         // or "" for a text that is not a date.
         weekdayOf(text) {
-            const bytes = encoder.encode(text);
-            const buffer = wasm.allocate(bytes.length + kNameRoom);
-            if (buffer === 0) {
-                return "";  // more text than the module can hold: no date
-            }
-            // The memory may have grown while allocating: view it afresh.
-            new Uint8Array(wasm.memory.buffer, buffer, bytes.length).set(bytes);
-            const name = buffer + bytes.length;
-            const length = wasm.weekdayOfText(buffer, bytes.length, name);
-            const weekday = decoder.decode(new Uint8Array(wasm.memory.buffer, name, length));
-            wasm.release(buffer);
-            return weekday;
+            return withText(text, kNameRoom, (buffer, size) => {
+                const name = buffer + size;
+                const length = wasm.weekdayOfText(buffer, size, name);
+                return decoder.decode(new Uint8Array(wasm.memory.buffer, name, length));
+            }) ?? "";  // more text than the module can hold: no date
+        },
+        // The fields of a date text, { month, day, year }, each 0 where it
+        // cannot be read; day is not 0 exactly when the text is a date.
+        fieldsOf(text) {
+            return withText(text, kFieldsRoom, (buffer, size) => {
+                const fields = buffer + size + ((4 - (size % 4)) % 4);
+                wasm.fieldsOfText(buffer, size, fields);
+                const [month, day, year] = new Int32Array(wasm.memory.buffer, fields, 3);
+                return { month, day, year };
+            }) ?? { month: 0, day: 0, year: 0 };
         },
         // The days of `month` in `year`; 0 when there is no such year or month.
         daysInMonth(month, year) {
             return wasm.daysInMonth(month, year);
+        },
+        // The year after `year` and the year before it (from -1 straight to
+        // 1), or null past the ends of the calendar.
+        nextYear(year) {
+            return orNull(wasm.nextYear(year));
+        },
+        previousYear(year) {
+            return orNull(wasm.previousYear(year));
         },
     };
 }

@@ -38,16 +38,9 @@ let settled = true;
 const pad = (number) => String(number).padStart(2, "0");
 const dateText = ({ year, month, day }) => `${pad(month)}/${pad(day)}/${year}`;
 
-// The year after `year` (step 1) or before it (step -1) in the calendar, or
-// null past its end. The calendar leaves out at most one year, year 0.
-function nextYear(year, step) {
-    for (const candidate of [year + step, year + 2 * step]) {
-        if (calendar.daysInMonth(1, candidate) > 0) {
-            return candidate;
-        }
-    }
-    return null;
-}
+// The year after `year` (step 1) or before it (step -1), or null past the
+// calendar's ends.
+const nextYear = (year, step) => (step > 0 ? calendar.nextYear(year) : calendar.previousYear(year));
 
 function monthStep({ year, month }, step) {
     if (month + step >= 1 && month + step <= 12) {
@@ -92,17 +85,21 @@ function setAddress(text, newEntry) {
 // --- The answer -----------------------------------------------------------
 
 // Answers the text of the field: the weekday name, or the usage line and the
-// hint. The grid turns to the month of the date.
+// hint.
 function answerField() {
     const text = field.value;
     const name = calendar.weekdayOf(text);
     answer.value = name || kUsage;
     answer.classList.toggle("usage", name === "");
     hint.hidden = name !== "";
+    // The grid turns to the month and year of the text wherever both can be
+    // read, also when the day cannot (02/29/2001 shows February 2001).
+    const fields = calendar.fieldsOf(text);
+    if (fields.month !== 0 && fields.year !== 0) {
+        shown = { year: fields.year, month: fields.month };
+    }
     if (name) {
-        // An accepted text has its fields at fixed places: mm/dd/year.
-        date = { month: Number(text.slice(0, 2)), day: Number(text.slice(3, 5)), year: Number(text.slice(6)) };
-        shown = { year: date.year, month: date.month };
+        date = { ...fields };
         focusDay = date.day;
     } else {
         date = null;

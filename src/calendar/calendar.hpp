@@ -39,8 +39,9 @@ inline constexpr Year kMinYear = -kMaxYear;
 // optional '-' in front for years before year 1.
 // ---------------------------------------------------------------------------
 
-// True when `text` is a whole, existing date of the calendar.
-// Precondition: text.size() >= 6 (the caller's length guard).
+// True when `text` is a whole, existing date of the calendar. Any byte
+// string is allowed: a text of 5 bytes or fewer is never a date, since the
+// year needs at least one byte after the second '/'.
 bool isADate(const std::string& text);
 
 // True when `text` is a year text: ASCII digits, an optional '-' in front,
@@ -50,12 +51,41 @@ bool isADate(const std::string& text);
 bool isAYear(const std::string& text);
 
 // True when `text` is all ASCII digits with a value in [1, 12].
+//
+// isADate reads the month with the same code as this, in place in the date
+// text, rather than through this function, which would need the two bytes
+// copied into a string of their own.
 bool isAMonth(const std::string& text);
 
 // True when `text` is all ASCII digits and names a day that `month` has in
 // `year`. `negativeYear` says the year text began with '-'; it chooses the
 // leap test for years before year 1 (-1, -5, -9, ...).
 bool isADayNum(const std::string& text, Year year, Month month, bool negativeYear);
+
+// The fields of a date text, each 0 where it cannot be read (no month, day
+// or year of the calendar is 0):
+//   month  where bytes 0-1 are a month text and byte 2 is '/';
+//   year   where bytes 2 and 5 are '/' and the rest is a year text;
+//   day    where the whole text is a date, so day != 0 exactly when
+//          isADate(text).
+// Any byte string is allowed.
+struct DateFields {
+    Month month = 0;  // [1, 12], or 0
+    Day day = 0;      // [1, daysInMonth(month, year)], or 0
+    Year year = 0;    // [kMinYear, -1] or [1, kMaxYear], or 0
+};
+DateFields dateFields(const std::string& text);
+
+// The days of `month` in `year`: [28, 31]; 0 when the month is not in
+// [1, 12] or the year is 0 or beyond [kMinYear, kMaxYear]. Any arguments are
+// allowed.
+Day daysInMonth(Month month, Year year);
+
+// The year after `year`, and the year before it: one step along the
+// calendar, from -1 straight to 1 and back. 0 past either end of the range,
+// and for a `year` that is not one of the calendar's. Any argument is allowed.
+Year nextYear(Year year);
+Year previousYear(Year year);
 
 // ---------------------------------------------------------------------------
 // Day number and weekday
@@ -88,9 +118,9 @@ Serial dayNumber(Day day, Month month, Year year, bool negativeYear);
 // Preconditions: serial != 0 and negativeYear == (serial < 0).
 std::string_view weekdayName(Serial serial, bool negativeYear);
 
-// The whole way from a date text to its weekday name: the length guard, the
-// check, the fields, dayNumber and weekdayName. Answers an empty view for a
-// text that is not a date. Any byte string is allowed.
+// The whole way from a date text to its weekday name: the check, the fields,
+// dayNumber and weekdayName. Answers an empty view for a text that is not a
+// date. Any byte string is allowed.
 std::string_view weekdayOf(const std::string& dateText);
 
 }  // namespace datewheel

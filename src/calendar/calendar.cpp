@@ -67,10 +67,13 @@ constexpr std::array<std::string_view, 13> kNameByRemainder = {
 // Month length by the leap rule the year text calls for. Years before year 1
 // are leap years at -1, -5, -9, ...: where year - 3 is divisible by 4.
 // Widened so that no Year value can overflow. Precondition: month in [1, 12].
-std::int32_t daysInMonth(Year year, Month month, bool negativeYear) {
+Day lengthOfMonth(Year year, Month month, bool negativeYear) {
     const std::int64_t fourYearPhase = negativeYear ? std::int64_t{year} - 3 : year;
     return kDaysInMonth[leapColumn(fourYearPhase)][monthIndex(month)];  // [28, 31]
 }
+
+// A year of the calendar: [kMinYear, -1] or [1, kMaxYear].
+constexpr bool isYearValue(std::int64_t year) { return year != 0 && year >= kMinYear && year <= kMaxYear; }
 
 // The checks read the fields in place through views into the date text and
 // convert each field in the same pass that checks it, so check and value can
@@ -94,6 +97,12 @@ std::int64_t digitsValue(std::string_view text) {
     return value;
 }
 
+// The month of a month text: [1, 12]; 0 when the text is not a month.
+Month monthValue(std::string_view text) {
+    const std::int64_t month = digitsValue(text);  // [-1, kOutOfRange]
+    return month >= 1 && month <= 12 ? static_cast<Month>(month) : 0;
+}
+
 // The year of a year text: [kMinYear, -1] or [1, kMaxYear]; 0 when the text is
 // not a year (a stray byte, no digit, a value of zero or beyond the range).
 Year yearValue(std::string_view text) {
@@ -105,46 +114,67 @@ Year yearValue(std::string_view text) {
     return static_cast<Year>(negative ? -magnitude : magnitude);
 }
 
-// Checks a date text and converts its fields in one pass. Answers its serial
-// day number, or 0 (no day's number) when the text is not a date.
-// Precondition: text.size() >= 6.
-Serial serialOf(std::string_view text) {
-    if (text[2] != '/' || text[5] != '/') {
-        return 0;
+// Checks a date text and reads its fields in one pass (see dateFields).
+// Every index is tested against the size first, so any text is allowed.
+DateFields readDate(std::string_view text) {
+    DateFields fields;
+    if (text.size() < 3 || text[2] != '/') {
+        return fields;
     }
-    const Year year = yearValue(text.substr(6));
-    const std::int64_t month = digitsValue(text.substr(0, 2));  // [-1, 99]
-    if (year == 0 || month < 1 || month > 12) {
-        return 0;
+    fields.month = monthValue(text.substr(0, 2));
+    if (text.size() < 6 || text[5] != '/') {
+        return fields;
+    }
+    fields.year = yearValue(text.substr(6));
+    if (fields.month == 0 || fields.year == 0) {
+        return fields;
     }
     // An accepted year is never 0, so its sign says whether its text began
     // with '-'.
-    const bool negativeYear = year < 0;
-    const auto m = static_cast<Month>(month);
     const std::int64_t day = digitsValue(text.substr(3, 2));  // [-1, 99]
-    if (day < 1 || day > daysInMonth(year, m, negativeYear)) {
-        return 0;
+    if (day >= 1 && day <= lengthOfMonth(fields.year, fields.month, fields.year < 0)) {
+        fields.day = static_cast<Day>(day);
     }
-    return dayNumber(static_cast<Day>(day), m, year, negativeYear);
+    return fields;
 }
 
 }  // namespace
 
-bool isADate(const std::string& text) { return serialOf(text) != 0; }
+bool isADate(const std::string& text) { return readDate(text).day != 0; }
 
 bool isAYear(const std::string& text) { return yearValue(text) != 0; }
 
-bool isAMonth(const std::string& text) {
-    const std::int64_t month = digitsValue(text);
-    return month >= 1 && month <= 12;
-}
+bool isAMonth(const std::string& text) { return monthValue(text) != 0; }
 
 bool isADayNum(const std::string& text, Year year, Month month, bool negativeYear) {
     if (month < 1 || month > 12) {
         return false;
     }
     const std::int64_t day = digitsValue(text);
-    return day >= 1 && day <= daysInMonth(year, month, negativeYear);
+    return day >= 1 && day <= lengthOfMonth(year, month, negativeYear);
+}
+
+DateFields dateFields(const std::string& text) { return readDate(text); }
+
+Day daysInMonth(Month month, Year year) {
+    if (month < 1 || month > 12 || !isYearValue(year)) {
+        return 0;
+    }
+    return lengthOfMonth(year, month, year < 0);
+}
+
+Year nextYear(Year year) {
+    if (!isYearValue(year) || year == kMaxYear) {
+        return 0;
+    }
+    return year == -1 ? 1 : year + 1;
+}
+
+Year previousYear(Year year) {
+    if (!isYearValue(year) || year == kMinYear) {
+        return 0;
+    }
+    return year == 1 ? -1 : year - 1;
 }
 
 std::int64_t leapDays(std::int64_t year) { return (year - 1) / 4; }
@@ -187,15 +217,12 @@ std::string_view weekdayName(Serial serial, bool negativeYear) {
 }
 
 std::string_view weekdayOf(const std::string& dateText) {
-    // The length guard lets the check read bytes 0 to 5 without bounds tests.
-    if (dateText.size() <= 5) {
+    const DateFields date = readDate(dateText);
+    if (date.day == 0) {
         return {};
     }
-    const Serial serial = serialOf(dateText);
-    if (serial == 0) {
-        return {};
-    }
-    return weekdayName(serial, serial < 0);
+    const bool negativeYear = date.year < 0;
+    return weekdayName(dayNumber(date.day, date.month, date.year, negativeYear), negativeYear);
 }
 
 }  // namespace datewheel

@@ -1,0 +1,56 @@
+// What the web page asks of the calendar, exported from a WebAssembly module
+// built with the unchanged calendar library. Texts cross as UTF-8 bytes in
+// the module's memory, which JavaScript borrows with allocate() and gives
+// back with release(); see web/calendar.js. Every export is a thin call into
+// the library: the rules are all there.
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <string_view>
+
+#include "calendar.hpp"
+
+#define DATEWHEEL_EXPORT(name) __attribute__((export_name(#name)))
+
+extern "C" {
+
+// Room for `size` bytes, or null.
+DATEWHEEL_EXPORT(allocate) char* allocate(std::size_t size) { return static_cast<char*>(std::malloc(size)); }
+
+DATEWHEEL_EXPORT(release) void release(char* bytes) { std::free(bytes); }
+
+// Writes the weekday name of the date text [text, text + size) to `name`,
+// which has room for 9 bytes ("Wednesday"), and answers its length; 0 when
+// the text is not a date. Any bytes are allowed, as on the command line.
+DATEWHEEL_EXPORT(weekdayOfText)
+std::size_t weekdayOfText(const char* text, std::size_t size, char* name) {
+    const std::string_view weekday = datewheel::weekdayOf(std::string(text, size));
+    std::memcpy(name, weekday.data(), weekday.size());
+    return weekday.size();
+}
+
+// Writes the month, day and year of the date text [text, text + size) to
+// fields[0], fields[1] and fields[2], each 0 where it cannot be read (see
+// dateFields).
+DATEWHEEL_EXPORT(fieldsOfText)
+void fieldsOfText(const char* text, std::size_t size, std::int32_t* fields) {
+    const datewheel::DateFields date = datewheel::dateFields(std::string(text, size));
+    fields[0] = date.month;
+    fields[1] = date.day;
+    fields[2] = date.year;
+}
+
+DATEWHEEL_EXPORT(daysInMonth)
+std::int32_t daysInMonth(std::int32_t month, std::int32_t year) {
+    return datewheel::daysInMonth(month, year);
+}
+
+DATEWHEEL_EXPORT(nextYear) std::int32_t nextYear(std::int32_t year) { return datewheel::nextYear(year); }
+
+DATEWHEEL_EXPORT(previousYear) std::int32_t previousYear(std::int32_t year) {
+    return datewheel::previousYear(year);
+}
+
+}  // extern "C"
