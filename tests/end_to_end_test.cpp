@@ -2,6 +2,7 @@
 // error, and the exit status.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -107,18 +108,32 @@ TEST(EndToEnd, ReportsUsageForAnEmptyArgumentVector) {
     EXPECT_EQ(outcome.status, 0);
 }
 
-// A report that cannot be written is a failure, never status 0.
+// A report that cannot be written is a failure, never status 0: on a full
+// disk, on an output opened for reading only (which every platform can give
+// the child), and on none at all. Windows used to skip this test, so a
+// Windows build that reported a failed write as success passed.
 TEST(EndToEnd, FailsWhenStandardOutputCannotBeWritten) {
-    if (!kAbilities.unwritableStdout) {
-        GTEST_SKIP() << "no full device or closed standard output for a child on this platform";
-    }
-    for (const Stdout mode : {Stdout::FullDevice, Stdout::Closed}) {
+    struct Output {
+        Stdout mode;
+        const char* name;
+        bool available;
+    };
+    const Output outputs[] = {
+        {Stdout::ReadOnly, "an output opened for reading only", true},
+        {Stdout::FullDevice, "/dev/full", kAbilities.fullDevice},
+        {Stdout::Closed, "a closed standard output", kAbilities.closedStdout},
+    };
+    for (const auto& [mode, name, available] : outputs) {
+        if (!available) {
+            std::printf("not tried here: %s\n", name);
+            continue;
+        }
         for (const std::vector<std::string>& arguments : {std::vector<std::string>{"12/25/2000"},
                                                           std::vector<std::string>{"12/25/0"},
                                                           std::vector<std::string>{}}) {
             const Outcome outcome = runWith(arguments, mode);
-            EXPECT_EQ(outcome.status, 1) << (mode == Stdout::FullDevice ? "/dev/full" : "closed");
-            EXPECT_EQ(outcome.err, "");
+            EXPECT_EQ(outcome.status, 1) << name;
+            EXPECT_EQ(outcome.err, "") << name;
         }
     }
 }

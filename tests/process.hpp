@@ -10,8 +10,10 @@
 
 namespace process {
 
-// Where the child's standard output goes.
-enum class Stdout { Pipe, FullDevice, Closed };
+// Where the child's standard output goes: a pipe that the runner reads;
+// /dev/full, where every write fails as on a full disk; a file opened for
+// reading only, where every write is refused; or nowhere, closed.
+enum class Stdout { Pipe, FullDevice, ReadOnly, Closed };
 
 struct Outcome {
     std::string out;
@@ -20,10 +22,12 @@ struct Outcome {
     bool timedOut = false;  // killed at the time limit
 };
 
-// What the platform lets a runner do beyond a plain run.
+// What the platform lets a runner do beyond a plain run. Stdout::Pipe and
+// Stdout::ReadOnly work everywhere.
 struct Abilities {
     bool emptyArgumentVector;     // a run with argc 0
-    bool unwritableStdout;        // Stdout::FullDevice and Stdout::Closed
+    bool fullDevice;              // Stdout::FullDevice: there is a /dev/full
+    bool closedStdout;            // Stdout::Closed
     std::size_t longestArgument;  // bytes in one argument
 };
 extern const Abilities kAbilities;

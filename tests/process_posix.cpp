@@ -25,7 +25,8 @@ constexpr bool kEmulated = kEmulator[0] != nullptr;
 
 }  // namespace
 
-const Abilities kAbilities = {!kEmulated, true, 100'000};
+// Linux and the BSDs have /dev/full; macOS has none.
+const Abilities kAbilities = {!kEmulated, ::access("/dev/full", W_OK) == 0, true, 100'000};
 
 namespace {
 
@@ -99,7 +100,12 @@ Outcome run(const std::string& program,
             std::chrono::milliseconds limit) {
     int outPipe[2];
     int errPipe[2];
-    if (::pipe(outPipe) != 0 || ::pipe(errPipe) != 0) {
+    if (::pipe(outPipe) != 0) {
+        return {"", "pipe failed", -1};
+    }
+    if (::pipe(errPipe) != 0) {
+        ::close(outPipe[0]);
+        ::close(outPipe[1]);
         return {"", "pipe failed", -1};
     }
     std::vector<char*> args;
@@ -126,6 +132,8 @@ Outcome run(const std::string& program,
         ::posix_spawn_file_actions_adddup2(&actions, outPipe[1], STDOUT_FILENO);
     } else if (mode == Stdout::FullDevice) {
         ::posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/full", O_WRONLY, 0);
+    } else if (mode == Stdout::ReadOnly) {
+        ::posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_RDONLY, 0);
     } else {
         ::posix_spawn_file_actions_addclose(&actions, STDOUT_FILENO);
     }

@@ -10,8 +10,9 @@ namespace process {
 
 // Windows starts every program with a command line, which its C runtime cuts
 // into at least argv[0], and a command line holds at most 32,767 characters.
-// It has no full device to write to.
-const Abilities kAbilities = {false, false, 30'000};
+// It has no full device to write to, and a child always has some standard
+// output handle.
+const Abilities kAbilities = {false, false, false, 30'000};
 
 namespace {
 
@@ -101,7 +102,7 @@ Outcome run(const std::string& program,
             const std::vector<std::string>& argv,
             Stdout mode,
             std::chrono::milliseconds limit) {
-    if (mode != Stdout::Pipe || argv.empty()) {
+    if ((mode != Stdout::Pipe && mode != Stdout::ReadOnly) || argv.empty()) {
         return {"", "not possible on Windows", -1};
     }
     SECURITY_ATTRIBUTES inheritable = {sizeof inheritable, nullptr, TRUE};
@@ -116,6 +117,24 @@ Outcome run(const std::string& program,
     // Only the child's ends are inherited.
     SetHandleInformation(outRead, HANDLE_FLAG_INHERIT, 0);
     SetHandleInformation(errRead, HANDLE_FLAG_INHERIT, 0);
+    // For Stdout::ReadOnly, the child's standard output is the null device
+    // opened for reading only, and the output pipe stays empty.
+    HANDLE readOnly = nullptr;
+    if (mode == Stdout::ReadOnly) {
+        readOnly = CreateFileW(L"NUL",
+                               GENERIC_READ,
+                               FILE_SHARE_READ | FILE_SHARE_WRITE,
+                               &inheritable,
+                               OPEN_EXISTING,
+                               0,
+                               nullptr);
+        if (readOnly == INVALID_HANDLE_VALUE) {
+            for (const HANDLE handle : {outRead, outWrite, errRead, errWrite}) {
+                CloseHandle(handle);
+            }
+            return {"", "CreateFile failed for NUL", -1};
+        }
+    }
 
     // UTF-16 all the way: CreateProcessA would take the command line through
     // the ANSI code page first, and change what the program is given.
@@ -128,7 +147,7 @@ Outcome run(const std::string& program,
     startup.cb = sizeof startup;
     startup.dwFlags = STARTF_USESTDHANDLES;
     startup.hStdInput = nullptr;
-    startup.hStdOutput = outWrite;
+    startup.hStdOutput = readOnly != nullptr ? readOnly : outWrite;
     startup.hStdError = errWrite;
     PROCESS_INFORMATION child = {};
     const BOOL started = CreateProcessW(widened(program).c_str(),
@@ -143,6 +162,9 @@ Outcome run(const std::string& program,
                                         &child);
     CloseHandle(outWrite);
     CloseHandle(errWrite);
+    if (readOnly != nullptr) {
+        CloseHandle(readOnly);
+    }
     if (!started) {
         CloseHandle(outRead);
         CloseHandle(errRead);
