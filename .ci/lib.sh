@@ -39,3 +39,34 @@ fail() {
 proved() {
     echo "proved: $*"
 }
+
+# The targets of cmake/targets.txt, one line each: preset, triple, runner,
+# uname -m, Debian architecture, rpm, machine.
+targets() {
+    grep -v '^#' cmake/targets.txt | grep .
+}
+
+# Cross-builds the targets whose runner matches the pattern $1, each with the
+# whole test suite run under its runner, and ends the stage with what ran.
+# A target that nothing here can run is built, and said loudly not to be run.
+test_cross_targets() {
+    local pattern=$1 preset triple runner reason ran=() not_run=()
+    while read -r preset triple runner _; do
+        [[ $runner == $pattern ]] || continue
+        echo "== $preset: cross-built for $triple, the tests under $runner"
+        cmake --workflow --preset "$preset" --fresh
+        reason=$(sed -n 's/^DATEWHEEL_NOT_RUN_REASON:INTERNAL=//p' "build/$preset/CMakeCache.txt")
+        if [[ -n $reason ]]; then
+            not_run+=("$preset ($reason)")
+            echo "!!! NOT RUN: the tests of $preset were built but not run: $reason" >&2
+        else
+            ran+=("$preset")
+        fi
+    done < <(targets)
+    if ((${#not_run[@]} > 0)); then
+        echo "!!! built but NOT run: ${not_run[*]}" >&2
+        proved "the test suite passes on ${ran[*]:-nothing}; built but NOT run on ${not_run[*]}"
+    else
+        proved "the test suite passes on ${ran[*]}"
+    fi
+}

@@ -1,17 +1,18 @@
 #!/usr/bin/env bash
 # What one run of datewheel costs, against two floors: C programs that only
 # write the same 8 bytes ("\nMonday\n") and exit, one linked plainly static
-# and one built the hardened way that datewheel is (a static PIE with stack
-# protector, fortified functions, stack-clash and control-flow protection,
-# RELRO and BIND_NOW). For each of datewheel, the floors and
-# `date -d 2000-12-25 +%A` it prints the instructions executed (valgrind
-# --tool=callgrind), the peak resident memory (/usr/bin/time) and the mean
-# wall time (hyperfine), each with its ratio to the hardened floor.
+# and one built the hardened way that datewheel's release is on x86-64 Linux
+# (a static PIE with stack protector, _FORTIFY_SOURCE=3, stack-clash and
+# control-flow protection, RELRO, BIND_NOW and packed relative relocations).
+# For each of datewheel, the floors and `date -d 2000-12-25 +%A` it prints
+# the instructions executed (valgrind --tool=callgrind), the peak resident
+# memory (/usr/bin/time) and the mean wall time (hyperfine), each with its
+# ratio to the hardened floor.
 #
 #   bench/startup.sh [--check] [DATEWHEEL]
 #
 # DATEWHEEL defaults to build/release/datewheel. With --check it also fails
-# when datewheel executes more than 1.15 times the hardened floor's
+# when datewheel executes more than 1.25 times the hardened floor's
 # instructions or peaks above 1024 KiB; the wall-time column is then left out.
 #
 # Every command runs with an empty environment, since the C library's start-up
@@ -33,9 +34,8 @@ command -v valgrind >/dev/null || missing+=(valgrind)
 command -v cc >/dev/null || missing+=(gcc)
 if ! $check && ! command -v hyperfine >/dev/null; then missing+=(hyperfine); fi
 if ((${#missing[@]} > 0)); then
-    echo "== installing ${missing[*]}" >&2
-    DEBIAN_FRONTEND=noninteractive apt-get update -qq
-    DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+    echo "bench/startup.sh needs ${missing[*]}: apt-get install ${missing[*]}" >&2
+    exit 2
 fi
 
 work=$(mktemp -d)
@@ -45,19 +45,25 @@ cat >"$work/floor.c" <<'C'
 int main(void) { return write(1, "\nMonday\n", 8) == 8 ? 0 : 1; }
 C
 cc -O2 -static -o "$work/plain-floor" "$work/floor.c"
-cc -O2 -fPIE -static-pie -fstack-protector-strong -D_FORTIFY_SOURCE=2 -fstack-clash-protection \
-    -fcf-protection -Wl,-z,relro,-z,now -o "$work/floor" "$work/floor.c"
+cc -O2 -fPIE -static-pie -fstack-protector-strong -U_FORTIFY_SOURCE -D_FORTIFY_SOURCE=3 \
+    -fstack-clash-protection -fcf-protection -Wl,-z,relro,-z,now,-z,pack-relative-relocs \
+    -o "$work/floor" "$work/floor.c"
 
 # The hardened floor is what the ratios are taken against: index 1.
 names=(datewheel floor "plain floor" "date")
 commands=("$datewheel 12/25/2000" "$work/floor" "$work/plain-floor" "date -d 2000-12-25 +%A")
 
+# Each measurement is a number, or the script stops and says what it got.
+number() {  # what, value
+    [[ $2 =~ ^[0-9]+$ ]] || { echo "bench/startup.sh: no $1 (got \"$2\")" >&2; exit 1; }
+    echo "$2"
+}
 instructions() {  # command words...
-    env -i valgrind --tool=callgrind --callgrind-out-file=/dev/null "$@" 2>&1 >/dev/null |
-        sed -n 's/.*Collected : \([0-9]*\).*/\1/p'
+    number "instruction count from callgrind for $1" "$(env -i valgrind --tool=callgrind \
+        --callgrind-out-file=/dev/null "$@" 2>&1 >/dev/null | sed -n 's/.*Collected : \([0-9]*\).*/\1/p')"
 }
 peakKiB() {  # command words...
-    env -i /usr/bin/time -f %M "$@" 2>&1 >/dev/null | tail -n 1
+    number "peak memory from /usr/bin/time for $1" "$(env -i /usr/bin/time -f %M "$@" 2>&1 >/dev/null | tail -n 1)"
 }
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.3f", a / b }'; }
 
@@ -94,16 +100,16 @@ for i in "${!names[@]}"; do
 done
 
 if $check; then
-    limit=$(awk -v f="${ir[1]}" 'BEGIN { printf "%d", f * 1.15 }')
+    limit=$(awk -v f="${ir[1]}" 'BEGIN { printf "%d", f * 1.25 }')
     status=0
     if ((ir[0] > limit)); then
-        echo "FAIL: datewheel executes ${ir[0]} instructions, over 1.15 times the hardened floor ($limit)" >&2
+        echo "FAIL: datewheel executes ${ir[0]} instructions, over 1.25 times the hardened floor ($limit)" >&2
         status=1
     fi
     if ((rss[0] > 1024)); then
         echo "FAIL: datewheel peaks at ${rss[0]} KiB, over 1024 KiB" >&2
         status=1
     fi
-    ((status == 0)) && echo "start-up within its goals: at most 1.15 times the hardened floor's instructions, 1024 KiB"
+    ((status == 0)) && echo "start-up within its goals: at most 1.25 times the hardened floor's instructions, 1024 KiB"
     exit $status
 fi

@@ -5,16 +5,18 @@
 #   packaging/dist.sh [DIR]
 #
 #   datewheel-<version>.tar.gz               the sources
-#   datewheel_<version>_<debian-arch>.deb    amd64, arm64, armhf, i386, riscv64, s390x
-#   datewheel-<version>-1.<rpm-arch>.rpm     x86_64, aarch64
+#   datewheel_<version>_<debian-arch>.deb    for each target with a Debian architecture
+#   datewheel-<version>-1.<rpm-arch>.rpm     for each target marked rpm
 #   datewheel-<version>-<arch>-linux.tar.gz  the program, its manual page, LICENSE
 #                                            and README.md in one folder
 #   datewheel-<version>-<arch>-windows.zip   datewheel.exe, LICENSE.txt and
 #                                            README.txt (CRLF) in one folder
 #   SHA256SUMS                               for `sha256sum -c SHA256SUMS`
 #
-# <arch> is what `uname -m` says on the target: x86_64, aarch64, armv7l,
-# i686, riscv64, s390x; i686 and x86_64 for Windows.
+# for every target of cmake/targets.txt, each built with its release preset.
+# <arch> is what `uname -m` says on the target. The build machine's own
+# target (the table's first line) is built natively, so this runs on a host
+# of that kind only, and says so elsewhere.
 #
 # Every file is reproducible: the same sources give the same bytes in any
 # folder, with every time stamp the time of the sources (SOURCE_DATE_EPOCH,
@@ -26,17 +28,16 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 out=$(realpath -m "${1:-$root/dist}")
 builds=$root/build/dist
 
-# Each target's preset, then what is made of it.
-targets=(
-    "release        deb rpm linux"
-    "linux-arm64    deb rpm linux"
-    "linux-armhf    deb linux"
-    "linux-i386     deb linux"
-    "linux-riscv64  deb linux"
-    "linux-s390x    deb linux"
-    "windows        windows"
-    "windows-i686   windows"
-)
+# The targets, from cmake/targets.txt: preset, triple, runner, uname -m,
+# Debian architecture, rpm, machine. The first is the build machine's own.
+mapfile -t targets < <(grep -v '^#' "$root/cmake/targets.txt" | grep .)
+read -r _ native_triple _ native_uname _ <<<"${targets[0]}"
+host_triple=$(cc -dumpmachine 2>/dev/null || true)
+if [[ $(uname -m) != "$native_uname" || $host_triple != "$native_triple" ]]; then
+    echo "dist.sh: the release files are made on a $native_uname host ($native_triple), which builds" >&2
+    echo "its own files natively and cross-builds the others; this host is $(uname -m) (${host_triple:-no cc})." >&2
+    exit 2
+fi
 
 stage=$(mktemp -d)
 trap 'rm -rf "$stage"' EXIT
@@ -45,12 +46,16 @@ mkdir -p "$out"
 # Only what an earlier run wrote: DIR may hold other files.
 rm -f "$out"/datewheel[-_]* "$out/SHA256SUMS"
 
-# A release build of a preset's target, without its tests.
+# A release build with the release preset of a target: `release` for the
+# build machine's own, <preset>-release for the others. On failure, the end
+# of its log.
 build() {
     local preset=$1 dir=$2
-    cmake --preset "$preset" -B "$dir" --fresh -DCMAKE_BUILD_TYPE=Release \
-        -DDATEWHEEL_TESTS=OFF -DDATEWHEEL_LIBRARY_ASSERTIONS=OFF -DDATEWHEEL_WERROR=ON >"$dir.log"
-    cmake --build "$dir" >>"$dir.log"
+    if ! { cmake --preset "$preset" -B "$dir" --fresh && cmake --build "$dir"; } >"$dir.log" 2>&1; then
+        echo "dist.sh: the build of $preset failed; the end of $dir.log:" >&2
+        tail -n 30 "$dir.log" >&2
+        exit 1
+    fi
 }
 
 # Packs the folder $stage/$1 into $out/$1.tar.gz: sorted, owned by root, every
@@ -78,10 +83,12 @@ crlf() { sed 's/\r*$/\r/' "$1" >"$2"; }
 
 mkdir -p "$builds"
 for target in "${targets[@]}"; do
-    read -r preset kinds <<<"$target"
+    read -r preset triple _ _ debian rpm _ <<<"$target"
+    release_preset=$preset
+    [[ $preset == release ]] || release_preset=$preset-release
     dir=$builds/$preset
-    echo "-- $preset"
-    build "$preset" "$dir"
+    echo "-- $release_preset"
+    build "$release_preset" "$dir"
     # version, source_date_epoch and processor
     # shellcheck source=/dev/null
     source "$dir/packaging/release.env"
@@ -94,7 +101,11 @@ for target in "${targets[@]}"; do
     fi
     installed=$stage/$preset
     cmake --install "$dir" --prefix "$installed" --strip >>"$dir.log"
-    for kind in $kinds; do
+    kinds=()
+    [[ $debian == - ]] || kinds+=(deb)
+    [[ $rpm == - ]] || kinds+=(rpm)
+    if [[ $triple == *-mingw32 ]]; then kinds+=(windows); else kinds+=(linux); fi
+    for kind in "${kinds[@]}"; do
         case $kind in
         deb | rpm)
             (cd "$dir" && cpack -G "${kind^^}" >>"$dir.log")

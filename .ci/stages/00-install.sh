@@ -5,7 +5,7 @@ if ! dpkg --print-foreign-architectures | grep -qx i386; then
     dpkg --add-architecture i386
 fi
 packages=(
-    cmake ninja-build g++ git libgtest-dev googletest libbenchmark-dev valgrind time
+    cmake ninja-build g++ git libgtest-dev googletest libbenchmark-dev valgrind time hyperfine
     clang libclang-rt-14-dev libc++-14-dev libc++abi-14-dev clang-tidy clang-format cppcheck
     man-db groff-base lintian rpm rpmlint zip unzip
     # Windows, under wine

@@ -1,9 +1,6 @@
-# Windows, 64-bit and 32-bit: cross-built with MinGW-w64, the whole test
-# suite run under wine.
+# Windows, each target of cmake/targets.txt that runs under wine: cross-built
+# with MinGW-w64, the whole test suite run under wine64 (64-bit) or wine32
+# (32-bit, where the kernel can run 32-bit x86 code), arguments passed as
+# UTF-16.
 
-for preset in windows windows-i686; do
-    echo "== $preset: MinGW-w64 build, tests under wine"
-    cmake --workflow --preset "$preset" --fresh
-done
-
-proved "the test suite passes on Windows x86-64 and i686 under wine, arguments passed as UTF-16"
+test_cross_targets 'wine*'

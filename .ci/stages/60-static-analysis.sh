@@ -1,9 +1,16 @@
-# clang-tidy, cppcheck and clang-format over the sources.
+# clang-tidy, cppcheck and clang-format over the sources, and the presets of
+# the cross targets written from cmake/targets.txt as they stand.
 
-clang-tidy -p build/test --quiet src/*.cpp
+# The test build's compile commands, for clang-tidy; configuring is enough.
+cmake --preset test -B "$CI_SCRATCH/tidy" --fresh >/dev/null
+clang-tidy -p "$CI_SCRATCH/tidy" --quiet src/*.cpp src/calendar/*.cpp
 cppcheck --enable=warning,performance,portability --error-exitcode=1 --inline-suppr \
-    --std=c++20 --language=c++ -I src --quiet src/
+    --std=c++20 --language=c++ -I src -I src/calendar --quiet src/
 mapfile -t sources < <(git ls-files '*.cpp' '*.hpp')
 clang-format --dry-run --Werror "${sources[@]}"
 
-proved "clang-tidy, cppcheck and clang-format are clean"
+cmake -P cmake/WriteTargetPresets.cmake
+git diff --exit-code cmake/presets/targets.json ||
+    fail "cmake/presets/targets.json is not what cmake -P cmake/WriteTargetPresets.cmake writes from cmake/targets.txt"
+
+proved "clang-tidy, cppcheck and clang-format are clean; the target presets follow cmake/targets.txt"

@@ -7,7 +7,7 @@ readelf -hW "$program" | grep -q 'Type: *DYN' || fail "not a position-independen
 if readelf -lW "$program" | grep -q INTERP; then fail "not static: has INTERP"; fi
 readelf -lW "$program" | grep -q GNU_RELRO || fail "no GNU_RELRO"
 readelf -dW "$program" | grep -q BIND_NOW || fail "no BIND_NOW"
-for file in src/calendar.cpp src/datewheel.cpp src/platform.cpp; do
+for file in src/calendar/calendar.cpp src/datewheel.cpp src/platform.cpp; do
     command=$(grep -F "\"file\": \"$PWD/$file\"" -B 2 build/release/compile_commands.json | grep '"command"')
     for flag in -fPIE -fstack-protector-strong -fstack-clash-protection -fcf-protection -D_FORTIFY_SOURCE=; do
         [[ $command == *" $flag"* ]] || fail "$file is compiled without $flag"

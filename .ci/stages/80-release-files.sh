@@ -12,13 +12,19 @@ diff "$dist/SHA256SUMS" "$CI_SCRATCH/two/out/SHA256SUMS" || fail "two runs of di
 (cd "$dist" && sha256sum -c --quiet SHA256SUMS)
 echo "identical SHA256SUMS from both runs, and sha256sum -c passes"
 
-echo "== every file of the table, and nothing else"
-version=$(sed -n 's/^version=//p' "$CI_SCRATCH/one/datewheel/build/dist/release/packaging/release.env")
-expected=("datewheel-$version.tar.gz" SHA256SUMS
-    "datewheel-$version-1.x86_64.rpm" "datewheel-$version-1.aarch64.rpm")
-for arch in amd64 arm64 armhf i386 riscv64 s390x; do expected+=("datewheel_${version}_$arch.deb"); done
-for arch in x86_64 aarch64 armv7l i686 riscv64 s390x; do expected+=("datewheel-$version-$arch-linux.tar.gz"); done
-for arch in x86_64 i686; do expected+=("datewheel-$version-$arch-windows.zip"); done
+echo "== every file of cmake/targets.txt, and nothing else"
+builds=$CI_SCRATCH/one/datewheel/build/dist
+version=$(sed -n 's/^version=//p' "$builds/release/packaging/release.env")
+expected=("datewheel-$version.tar.gz" SHA256SUMS)
+while read -r _ triple _ uname debian rpm _; do
+    [[ $debian == - ]] || expected+=("datewheel_${version}_$debian.deb")
+    [[ $rpm == - ]] || expected+=("datewheel-$version-1.$uname.rpm")
+    if [[ $triple == *-mingw32 ]]; then
+        expected+=("datewheel-$version-$uname-windows.zip")
+    else
+        expected+=("datewheel-$version-$uname-linux.tar.gz")
+    fi
+done < <(targets)
 diff <(printf '%s\n' "${expected[@]}" | LC_ALL=C sort) <(cd "$dist" && LC_ALL=C ls) ||
     fail "dist/ does not hold exactly the release files"
 
@@ -41,8 +47,10 @@ for rpm in "$dist"/*.rpm; do
     fi
 done
 
-echo "== the packages install: the amd64 .deb on this machine, the x86_64 .rpm into an empty root"
-dpkg -i "$dist/datewheel_${version}_amd64.deb"
+# This machine's own target: the table's first line.
+read -r _ _ _ native_uname native_debian _ < <(targets)
+echo "== the packages install: the $native_debian .deb on this machine, the $native_uname .rpm into an empty root"
+dpkg -i "$dist/datewheel_${version}_$native_debian.deb"
 expect_monday /usr/bin/datewheel 12/25/2000
 man -w datewheel >/dev/null || fail "no manual page for datewheel after installing the .deb"
 dpkg -r datewheel
@@ -50,54 +58,55 @@ dpkg -r datewheel
 mkdir "$CI_SCRATCH/rpm-root"
 rpm --root "$CI_SCRATCH/rpm-root" --initdb
 # No dependencies to check in an empty root: the program needs no library.
-rpm --root "$CI_SCRATCH/rpm-root" -i --nodeps "$dist/datewheel-$version-1.x86_64.rpm" 2>/dev/null
+rpm --root "$CI_SCRATCH/rpm-root" -i --nodeps "$dist/datewheel-$version-1.$native_uname.rpm" 2>/dev/null
 expect_monday "$CI_SCRATCH/rpm-root/usr/bin/datewheel" 12/25/2000
 echo "the .deb installs and removes, and the .rpm installs, a program that names 12/25/2000 a Monday"
 
 echo "== each program: built for the machine of its name, and a Monday there"
 unpacked=$CI_SCRATCH/unpacked-programs
 mkdir "$unpacked"
-# By the <arch> of the file name: readelf's class, byte order and machine,
-# and the emulator.
-declare -A elf=(
-    [x86_64]="ELF64 little Advanced Micro Devices X86-64"
-    [aarch64]="ELF64 little AArch64"
-    [armv7l]="ELF32 little ARM"
-    [i686]="ELF32 little Intel 80386"
-    [riscv64]="ELF64 little RISC-V"
-    [s390x]="ELF64 big IBM S/390"
-)
-declare -A emulator=([x86_64]="" [aarch64]=qemu-aarch64 [armv7l]=qemu-arm [i686]=qemu-i386
-    [riscv64]=qemu-riscv64 [s390x]=qemu-s390x)
-for arch in "${!elf[@]}"; do
-    tar -xzf "$dist/datewheel-$version-$arch-linux.tar.gz" -C "$unpacked"
-    folder=$unpacked/datewheel-$version-$arch-linux
-    diff <(printf '%s\n' LICENSE README.md datewheel datewheel.1) <(LC_ALL=C ls "$folder") ||
-        fail "$arch tarball: not the program, its manual page, LICENSE and README.md"
-    program=$folder/datewheel
-    read -r class order machine <<<"${elf[$arch]}"
-    header=$(readelf -hW "$program")
-    grep -q "Class: *$class\$" <<<"$header" && grep -q "Data: .*$order endian" <<<"$header" &&
-        grep -q "Machine: *$machine\$" <<<"$header" || fail "$arch: the program is not $class $order-endian $machine"
-    if [[ $arch == armv7l ]]; then
-        grep -q 'Flags:.*hard-float' <<<"$header" || fail "armv7l: not the hard-float ABI"
+not_run=()
+while read -r preset triple _ uname _ _ machine; do
+    if [[ $triple == *-mingw32 ]]; then
+        unzip -q "$dist/datewheel-$version-$uname-windows.zip" -d "$unpacked"
+        folder=$unpacked/datewheel-$version-$uname-windows
+        program=$folder/datewheel.exe
+        diff <(printf '%s\n' LICENSE.txt README.txt datewheel.exe) <(LC_ALL=C ls "$folder") ||
+            fail "$uname zip: not datewheel.exe, LICENSE.txt and README.txt"
+        for text in LICENSE.txt README.txt; do
+            [[ $(grep -c $'\r$' "$folder/$text") == $(wc -l <"$folder/$text") ]] ||
+                fail "$uname zip: $text has a line without CRLF"
+        done
+        objdump -f "$program" | grep -q "file format $machine\$" || fail "$uname: datewheel.exe is not $machine"
+        what="$uname Windows: $machine"
+    else
+        tar -xzf "$dist/datewheel-$version-$uname-linux.tar.gz" -C "$unpacked"
+        folder=$unpacked/datewheel-$version-$uname-linux
+        program=$folder/datewheel
+        diff <(printf '%s\n' LICENSE README.md datewheel datewheel.1) <(LC_ALL=C ls "$folder") ||
+            fail "$uname tarball: not the program, its manual page, LICENSE and README.md"
+        # readelf's class, byte order and machine.
+        read -r class order elf_machine <<<"$machine"
+        header=$(readelf -hW "$program")
+        grep -q "Class: *$class\$" <<<"$header" && grep -q "Data: .*$order endian" <<<"$header" &&
+            grep -q "Machine: *$elf_machine\$" <<<"$header" ||
+            fail "$uname: the program is not $class $order-endian $elf_machine"
+        if [[ $triple == *gnueabihf ]]; then
+            grep -q 'Flags:.*hard-float' <<<"$header" || fail "$uname: not the hard-float ABI"
+        fi
+        what="$uname Linux: $class $order-endian $elf_machine"
     fi
-    expect_monday ${emulator[$arch]} "$program" 12/25/2000
-    echo "$arch: $class $order-endian $machine, names 12/25/2000 a Monday${emulator[$arch]:+ under ${emulator[$arch]}}"
-done
-declare -A pe=([x86_64]=pei-x86-64 [i686]=pei-i386)
-for arch in "${!pe[@]}"; do
-    unzip -q "$dist/datewheel-$version-$arch-windows.zip" -d "$unpacked"
-    folder=$unpacked/datewheel-$version-$arch-windows
-    diff <(printf '%s\n' LICENSE.txt README.txt datewheel.exe) <(LC_ALL=C ls "$folder") ||
-        fail "$arch zip: not datewheel.exe, LICENSE.txt and README.txt"
-    for text in LICENSE.txt README.txt; do
-        [[ $(grep -c $'\r$' "$folder/$text") == $(wc -l <"$folder/$text") ]] || fail "$arch zip: $text has a line without CRLF"
-    done
-    objdump -f "$folder/datewheel.exe" | grep -q "file format ${pe[$arch]}\$" || fail "$arch: datewheel.exe is not ${pe[$arch]}"
-    expect_monday env WINEDEBUG=-all WINEDLLOVERRIDES=mscoree,mshtml= wine "$folder/datewheel.exe" 12/25/2000
-    echo "$arch Windows: ${pe[$arch]}, names 12/25/2000 a Monday under wine"
-done
+    # How its build runs its programs here, if anything can.
+    # shellcheck source=/dev/null
+    source "$builds/$preset/packaging/release.env"
+    if [[ $runs != ON ]]; then
+        not_run+=("$preset ($not_run_reason)")
+        echo "!!! NOT RUN: $what, not run: $not_run_reason" >&2
+        continue
+    fi
+    expect_monday "${emulator[@]}" "$program" 12/25/2000
+    echo "$what, names 12/25/2000 a Monday${emulator[*]:+ under ${emulator[*]}}"
+done < <(targets)
 
 echo "== the source tarball, unpacked elsewhere, passes the README's two commands"
 mkdir "$CI_SCRATCH/unpacked-sources"
@@ -108,6 +117,11 @@ top=("$CI_SCRATCH"/unpacked-sources/*)
 (cd "${top[0]}" && cmake --workflow --preset release && expect_monday build/release/datewheel 12/25/2000 &&
     cmake --workflow --preset test)
 
+if ((${#not_run[@]} > 0)); then
+    ran="every program has the machine type of its name, and names 12/25/2000 a Monday but for those NOT run: ${not_run[*]}"
+else
+    ran="every program has the machine type of its name and names 12/25/2000 a Monday"
+fi
 proved "dist.sh writes every release file reproducibly; every .deb is lintian-clean and every .rpm" \
-    "rpmlint-clean; the amd64 .deb and x86_64 .rpm install; every program has the machine type of its name and names 12/25/2000 a Monday;" \
+    "rpmlint-clean; the $native_debian .deb and $native_uname .rpm install; $ran;" \
     "the source tarball builds and passes the tests"
