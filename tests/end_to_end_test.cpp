@@ -116,15 +116,14 @@ TEST(EndToEnd, FailsWhenStandardOutputCannotBeWritten) {
     struct Output {
         Stdout mode;
         const char* name;
-        bool available;
     };
     const Output outputs[] = {
-        {Stdout::ReadOnly, "an output opened for reading only", true},
-        {Stdout::FullDevice, "/dev/full", kAbilities.fullDevice},
-        {Stdout::Closed, "a closed standard output", kAbilities.closedStdout},
+        {Stdout::ReadOnly, "an output opened for reading only"},
+        {Stdout::FullDevice, "/dev/full"},
+        {Stdout::Closed, "a closed standard output"},
     };
-    for (const auto& [mode, name, available] : outputs) {
-        if (!available) {
+    for (const auto& [mode, name] : outputs) {
+        if (!process::available(mode)) {
             std::printf("not tried here: %s\n", name);
             continue;
         }

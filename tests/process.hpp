@@ -22,15 +22,18 @@ struct Outcome {
     bool timedOut = false;  // killed at the time limit
 };
 
-// What the platform lets a runner do beyond a plain run. Stdout::Pipe and
-// Stdout::ReadOnly work everywhere.
+// What the platform lets a runner do beyond a plain run. Constants, so
+// that other files' constants may be made from them.
 struct Abilities {
     bool emptyArgumentVector;     // a run with argc 0
-    bool fullDevice;              // Stdout::FullDevice: there is a /dev/full
-    bool closedStdout;            // Stdout::Closed
     std::size_t longestArgument;  // bytes in one argument
 };
 extern const Abilities kAbilities;
+
+// Whether a child can be given this standard output here. Stdout::Pipe and
+// Stdout::ReadOnly work everywhere; there is no /dev/full on macOS or
+// Windows, and a Windows child always has some standard output.
+bool available(Stdout mode);
 
 // Long enough for one run of a small program under an emulator on a busy
 // machine; short enough that a hang fails the test instead of stalling it.

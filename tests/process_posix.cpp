@@ -25,8 +25,9 @@ constexpr bool kEmulated = kEmulator[0] != nullptr;
 
 }  // namespace
 
-// Linux and the BSDs have /dev/full; macOS has none.
-const Abilities kAbilities = {!kEmulated, ::access("/dev/full", W_OK) == 0, true, 100'000};
+const Abilities kAbilities = {!kEmulated, 100'000};
+
+bool available(Stdout mode) { return mode != Stdout::FullDevice || ::access("/dev/full", W_OK) == 0; }
 
 namespace {
 

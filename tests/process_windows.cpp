@@ -10,9 +10,11 @@ namespace process {
 
 // Windows starts every program with a command line, which its C runtime cuts
 // into at least argv[0], and a command line holds at most 32,767 characters.
+const Abilities kAbilities = {false, 30'000};
+
 // It has no full device to write to, and a child always has some standard
 // output handle.
-const Abilities kAbilities = {false, false, false, 30'000};
+bool available(Stdout mode) { return mode == Stdout::Pipe || mode == Stdout::ReadOnly; }
 
 namespace {
 
@@ -102,7 +104,7 @@ Outcome run(const std::string& program,
             const std::vector<std::string>& argv,
             Stdout mode,
             std::chrono::milliseconds limit) {
-    if ((mode != Stdout::Pipe && mode != Stdout::ReadOnly) || argv.empty()) {
+    if (!available(mode) || argv.empty()) {
         return {"", "not possible on Windows", -1};
     }
     SECURITY_ATTRIBUTES inheritable = {sizeof inheritable, nullptr, TRUE};
