@@ -4,7 +4,7 @@
 import assert from "node:assert/strict";
 import { test } from "node:test";
 
-import { pagesForTests, state } from "./browser.mjs";
+import { pagesForTests, state, typeDate } from "./browser.mjs";
 
 const pages = pagesForTests();
 
@@ -49,6 +49,27 @@ test("has the months of the four-year rule: 29 days in February 1900 and of year
         assert.equal(daysIn(await grid(page)), days, address);
         await page.close();
     }
+});
+
+test("turns to the month and year of a text whose day does not exist", async () => {
+    const { page, problems } = await pages.open("index.html#12/25/2000");
+    // The text passes through 02/29/200, a date, on its way to 02/29/2001,
+    // which is not one: the grid used to stay on February 200.
+    await typeDate(page, "02/29/2001");
+    let shown = await grid(page);
+    assert.equal(shown.title, "February 2001");
+    assert.deepEqual(shown.current, []);
+    assert.equal(daysIn(shown), 28);
+    // Where the month or the year cannot be read, the grid stays.
+    for (const text of ["hello", "13/01/2000", "02/29/0"]) {
+        await typeDate(page, text);
+        assert.equal((await grid(page)).title, "February 2001", text);
+    }
+    await typeDate(page, "04/31/-5");
+    shown = await grid(page);
+    assert.equal(shown.title, "April -5");
+    assert.deepEqual(shown.current, []);
+    assert.deepEqual(problems, []);
 });
 
 test("steps from December of year -1 to January of year 1, with no year 0", async () => {

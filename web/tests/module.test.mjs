@@ -1,7 +1,8 @@
 // The WebAssembly module against the native calendar library, in node: the
-// same answer for every text of every date of the years -3,000 to 3,000 and
-// for a sample across the whole range, and the month lengths that the grid
-// draws. The native answers come from datewheel_reference_names.
+// same answer and fields for every text of every date of the years -3,000 to
+// 3,000 and for a sample across the whole range, and the month lengths that the grid
+// draws, the fields it reads and the years it steps to. The native answers
+// come from datewheel_reference_names.
 import assert from "node:assert/strict";
 import { spawnSync } from "node:child_process";
 import { readFile } from "node:fs/promises";
@@ -16,33 +17,40 @@ import { site } from "./browser.mjs";
 const { loadCalendar } = await import("../calendar.js");
 const calendar = await loadCalendar(await readFile(path.join(site, "calendar.wasm")));
 
-// The native library's answer for each text (none may hold a line end).
-function nativeNames(texts) {
+// The native library's answer for each text (none may hold a line end):
+// { name, fields: [month, day, year] }.
+function nativeAnswers(texts) {
     const run = spawnSync(process.env.DATEWHEEL_REFERENCE_NAMES, {
         input: `${texts.join("\n")}\n`,
         maxBuffer: 1 << 30,
         timeout: 120_000,
     });
     assert.equal(run.status, 0, `${process.env.DATEWHEEL_REFERENCE_NAMES}: ${run.error ?? run.stderr}`);
-    const names = run.stdout.toString("latin1").split("\n");
-    names.pop();
-    assert.equal(names.length, texts.length);
-    return names;
+    const lines = run.stdout.toString("latin1").split("\n");
+    lines.pop();
+    assert.equal(lines.length, texts.length);
+    return lines.map((line) => {
+        const [name, ...fields] = line.split("\t");
+        return { name, fields: fields.map(Number) };
+    });
 }
 
-// Asserts that the module answers each text as the native library does;
-// answers the native names.
+// Asserts that the module answers each text as the native library does, its
+// weekday name and its fields; answers the native names.
 function expectSameAnswers(texts) {
-    const names = nativeNames(texts);
+    const answers = nativeAnswers(texts);
     const differences = [];
     for (let i = 0; i < texts.length && differences.length < 10; ++i) {
-        const answer = calendar.weekdayOf(texts[i]);
-        if (answer !== names[i]) {
-            differences.push(`${JSON.stringify(texts[i])}: module "${answer}", library "${names[i]}"`);
+        const name = calendar.weekdayOf(texts[i]);
+        const { month, day, year } = calendar.fieldsOf(texts[i]);
+        const expected = answers[i];
+        if (name !== expected.name || String([month, day, year]) !== String(expected.fields)) {
+            differences.push(`${JSON.stringify(texts[i])}: module "${name}" ${[month, day, year]}, `
+                + `library "${expected.name}" ${expected.fields}`);
         }
     }
     assert.deepEqual(differences, []);
-    return names;
+    return answers.map((answer) => answer.name);
 }
 
 const pad = (number) => String(number).padStart(2, "0");
@@ -97,6 +105,21 @@ test("names a sample across the whole range as the library does", () => {
     }
     texts.push(`12/25/${"0".repeat(100_000)}2000`, `12/25/${"9".repeat(100_000)}`);
     expectSameAnswers(texts);
+});
+
+test("steps from year -1 to year 1 and stops at both ends", () => {
+    const steps = [
+        [2000, 2001, 1999],
+        [1, 2, -1],
+        [-1, 1, -2],
+        [999999999, null, 999999998],
+        [-999999999, -999999998, null],
+        [0, null, null],
+    ];
+    for (const [year, next, previous] of steps) {
+        assert.equal(calendar.nextYear(year), next, String(year));
+        assert.equal(calendar.previousYear(year), previous, String(year));
+    }
 });
 
 test("has no month in year 0 or beyond the range", () => {

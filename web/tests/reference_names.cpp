@@ -1,6 +1,7 @@
-// The native calendar library's answer for each line of standard input: the
-// weekday name, or an empty line for a text that is not a date. The web
-// tests compare the WebAssembly module's answers with these.
+// The native calendar library's answers for each line of standard input: the
+// weekday name (empty for a text that is not a date), then the month, day and
+// year that dateFields reads, separated by tabs. The web tests compare the
+// WebAssembly module's answers with these.
 #include <cstdio>
 #include <iostream>
 #include <string>
@@ -13,7 +14,12 @@ int main() {
     std::string text;
     std::string out;
     while (std::getline(std::cin, text)) {
+        const datewheel::DateFields fields = datewheel::dateFields(text);
         out += datewheel::weekdayOf(text);
+        for (const int field : {fields.month, fields.day, fields.year}) {
+            out += '\t';
+            out += std::to_string(field);
+        }
         out += '\n';
     }
     std::fwrite(out.data(), 1, out.size(), stdout);
