@@ -35,6 +35,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (datewheel::isADate(text) != plain.has_value()) {
         fail(plain ? "a date was rejected" : "a non-date was accepted", text);
     }
+    if ((datewheel::dateProblem(text) == datewheel::DateProblem::none) != plain.has_value()) {
+        fail(plain ? "a date has a problem" : "a non-date has no problem", text);
+    }
     const datewheel::DateFields fields = datewheel::dateFields(text);
     if ((fields.day != 0) != plain.has_value()) {
         fail(plain ? "a date's fields have no day" : "a non-date's fields have a day", text);

@@ -174,6 +174,7 @@ TEST(IsADate, AgreesWithPlainRulesOverAGrid) {
                 const bool expected = yearOk && month >= 1 && month <= 12 && day >= 1 &&
                                       day <= reference::daysInMonth(year, month);
                 ASSERT_EQ(isADate(text), expected) << text;
+                ASSERT_EQ(dateProblem(text) == DateProblem::none, expected) << text;
                 const DateFields fields = dateFields(text);
                 const bool monthOk = month >= 1 && month <= 12;
                 ASSERT_EQ(fields.month, monthOk ? month : 0) << text;
@@ -341,6 +342,57 @@ TEST(NeighbouringYears, StepOverYearZeroAndStopAtTheEnds) {
     for (const auto& c : cases) {
         EXPECT_EQ(nextYear(c.year), c.next) << c.year;
         EXPECT_EQ(previousYear(c.year), c.previous) << c.year;
+    }
+}
+
+// The first thing wrong with a text, for the web page's hint: each of the
+// rejections of the check, named by the first check it fails as a person
+// reads from the left.
+TEST(DateProblem, NamesTheFirstThingWrong) {
+    struct Case {
+        std::string text;
+        DateProblem problem;
+    };
+    using enum DateProblem;
+    const std::vector<Case> cases = {
+        {"12/25/2000", none},
+        {"02/29/-1", none},
+        {"", empty},
+        {" 12/25/2000", spaceAtStart},
+        {"12/25/2000 ", spaceAtEnd},
+        {"12/25/2000\n", spaceAtEnd},
+        {"1/25/2000", monthDigits},
+        {"1", monthDigits},
+        {"\xef\xbc\x91\xef\xbc\x92/25/2000", monthDigits},  // full-width digits
+        {"00/10/2000", monthRange},
+        {"13/01/2000", monthRange},
+        {"12", slashAfterMonth},
+        {"12-25-2000", slashAfterMonth},
+        {"12/2/2000", dayDigits},
+        {"12/", dayDigits},
+        {"12/25", slashAfterDay},
+        {"12/25-2000", slashAfterDay},
+        {"12/25/", yearMissing},
+        {"12/25/-", yearMissing},
+        {"12/25/+5", yearDigits},
+        {"12/25/5-", yearDigits},
+        {"12/25/--5", yearDigits},
+        {"12/25/ 5", yearDigits},
+        {"12/25/\xb2\x30\x30\x30", yearDigits},
+        {"12/25/0", yearZero},
+        {"12/25/-0000", yearZero},
+        {"12/25/1000000000", yearTooLate},
+        {"12/25/" + std::string(4000, '9'), yearTooLate},
+        {"12/25/-1000000000", yearTooEarly},
+        {"12/00/2000", dayZero},
+        {"04/31/2000", dayPastMonthEnd},
+        {"02/29/2001", dayPastMonthEnd},
+        {"02/29/-4", dayPastMonthEnd},
+        {"13/32/0", monthRange},  // the month comes first
+    };
+    for (const auto& [text, problem] : cases) {
+        EXPECT_EQ(dateProblemName(dateProblem(text)), dateProblemName(problem))
+            << '"' << printable(text) << '"';
     }
 }
 

@@ -233,7 +233,8 @@ Tally walkYearTexts(Year first, Year last, Mismatches& mismatches) {
         } else {
             ++tally.failed;
             report(mismatches, [&] {
-                return "text " + quoted(text) + ": weekdayOf " + quoted(name) + ", expected " + quoted(expected);
+                return "text " + quoted(text) + ": weekdayOf " + quoted(name) + ", expected " +
+                       quoted(expected);
             });
         }
     }
@@ -267,14 +268,17 @@ Tally walkShortTexts(int length, std::uint64_t first, std::uint64_t last, Mismat
         const std::optional<reference::PlainDate> plain = reference::readPlainly(text);
         const std::string_view expected =
             plain ? reference::weekdayName(plain->year, plain->month, plain->day) : std::string_view();
-        const bool checked = datewheel::isADate(text) == plain.has_value();
+        const bool checked =
+            datewheel::isADate(text) == plain.has_value() &&
+            (datewheel::dateProblem(text) == datewheel::DateProblem::none) == plain.has_value();
         if (name == expected && checked) [[likely]] {
             ++tally.passed;
         } else {
             ++tally.failed;
             report(mismatches, [&] {
                 return "text " + quoted(text) + ": weekdayOf " + quoted(name) + ", expected " +
-                       quoted(expected) + (checked ? "" : "; isADate disagrees with the plain reading");
+                       quoted(expected) +
+                       (checked ? "" : "; isADate or dateProblem disagrees with the plain reading");
             });
         }
         for (std::size_t i = size; i-- > 0;) {

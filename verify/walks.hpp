@@ -57,9 +57,9 @@ Tally walkYearTexts(datewheel::Year first, datewheel::Year last, Mismatches& mis
 inline constexpr std::string_view kShortTextAlphabet = "01239/:-+ \xb9";
 
 // Texts of `length` bytes over kShortTextAlphabet, numbered from 0 in
-// lexicographic order; those numbered [first, last) go through weekdayOf and
-// isADate, and their verdicts and names are compared with a plain reading of
-// the date layout. One check per text.
+// lexicographic order; those numbered [first, last) go through weekdayOf,
+// isADate and dateProblem, and their verdicts and names are compared with a
+// plain reading of the date layout. One check per text.
 Tally walkShortTexts(int length, std::uint64_t first, std::uint64_t last, Mismatches& mismatches);
 
 // alphabet size ^ length: how many texts walkShortTexts has for `length`.

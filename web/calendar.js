@@ -5,9 +5,11 @@
 const encoder = new TextEncoder();
 const decoder = new TextDecoder();
 
-// Bytes for the longest weekday name, "Wednesday", and for the three
-// 32-bit fields of a date, with up to 3 bytes to align them.
+// Bytes for the longest weekday name, "Wednesday", for the longest name of
+// a problem, "dayPastMonthEnd", and for the three 32-bit fields of a date,
+// with up to 3 bytes to align them.
 const kNameRoom = 9;
+const kProblemRoom = 15;
 const kFieldsRoom = 3 * 4 + 3;
 
 // The module from a fetch() response; served without the type
@@ -55,6 +57,16 @@ export async function loadCalendar(source) {
                 const length = wasm.weekdayOfText(buffer, size, name);
                 return decoder.decode(new Uint8Array(wasm.memory.buffer, name, length));
             }) ?? "";  // more text than the module can hold: no date
+        },
+        // The first thing wrong with a text as a date, by the library's name
+        // for it ("dayPastMonthEnd", say), "none" for a date, or null for
+        // more text than the module can hold.
+        problemOf(text) {
+            return withText(text, kProblemRoom, (buffer, size) => {
+                const name = buffer + size;
+                const length = wasm.problemOfText(buffer, size, name);
+                return decoder.decode(new Uint8Array(wasm.memory.buffer, name, length));
+            });  // null: more text than the module can hold
         },
         // The fields of a date text, { month, day, year }, each 0 where it
         // cannot be read; day is not 0 exactly when the text is a date.

@@ -36,6 +36,7 @@ let focusDay = 1;
 let settled = true;
 
 const pad = (number) => String(number).padStart(2, "0");
+const monthName = (month, year) => `${kMonthNames[month - 1]} ${year}`;
 const dateText = ({ year, month, day }) => `${pad(month)}/${pad(day)}/${year}`;
 
 // The year after `year` (step 1) or before it (step -1), or null past the
@@ -84,17 +85,53 @@ function setAddress(text, newEntry) {
 
 // --- The answer -----------------------------------------------------------
 
+const kExample = "12/25/2000";
+
+// What is wrong with a text that is not a date, and how to mend it, by the
+// library's name for the first thing wrong with it. `fields` are the text's
+// month and year where they can be read.
+const kHints = {
+    empty: () => `Type a date as mm/dd/year, for example ${kExample}.`,
+    spaceAtStart: () => "The text has a space at its start.",
+    spaceAtEnd: () => "The text has a space at its end.",
+    monthDigits: () => "The month has two digits, 01 to 12.",
+    monthRange: () => "The month runs from 01 to 12.",
+    slashAfterMonth: () => `A slash follows the month: ${kExample}.`,
+    dayDigits: () => "The day has two digits, 01 to 31.",
+    slashAfterDay: () => `A slash follows the day: ${kExample}.`,
+    yearMissing: () => `The year follows the second slash: ${kExample}.`,
+    yearDigits: () => "The year has digits only, with a minus sign in front for years before 1.",
+    yearZero: () => "There is no year 0: the year before 1 is -1.",
+    yearTooLate: () => "The year can be at most 999,999,999.",
+    yearTooEarly: () => "The year can be at least -999,999,999.",
+    dayZero: ({ month, year }) =>
+        `The day runs from 01 to ${calendar.daysInMonth(month, year)} in ${monthName(month, year)}.`,
+    dayPastMonthEnd: ({ month, year }) => {
+        const days = calendar.daysInMonth(month, year);
+        const length = `${monthName(month, year)} has ${days} days.`;
+        return month === 2 && days === 28 ? `${year} is not a leap year: ${length}` : length;
+    },
+};
+
+function hintFor(text, fields) {
+    const hint = kHints[calendar.problemOf(text)];
+    return hint ? hint(fields) : "That is not a date of this calendar.";
+}
+
 // Answers the text of the field: the weekday name, or the usage line and the
 // hint.
 function answerField() {
     const text = field.value;
     const name = calendar.weekdayOf(text);
+    const fields = calendar.fieldsOf(text);
     answer.value = name || kUsage;
     answer.classList.toggle("usage", name === "");
     hint.hidden = name !== "";
+    if (!name) {
+        hint.textContent = hintFor(text, fields);
+    }
     // The grid turns to the month and year of the text wherever both can be
     // read, also when the day cannot (02/29/2001 shows February 2001).
-    const fields = calendar.fieldsOf(text);
     if (fields.month !== 0 && fields.year !== 0) {
         shown = { year: fields.year, month: fields.month };
     }
@@ -116,7 +153,7 @@ function drawMonth() {
     focusDay = Math.min(Math.max(focusDay, 1), days);
     const hadFocus = weeks.contains(document.activeElement);
 
-    title.textContent = `${kMonthNames[month - 1]} ${year}`;
+    title.textContent = monthName(month, year);
     const rows = [];
     for (let start = 1 - first; start <= days; start += 7) {
         const row = document.createElement("tr");

@@ -138,7 +138,94 @@ DateFields readDate(std::string_view text) {
     return fields;
 }
 
+// White space as the C locale has it.
+constexpr bool isSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+
+constexpr std::array<std::string_view, 16> kProblemNames = {
+    "none",
+    "empty",
+    "spaceAtStart",
+    "spaceAtEnd",
+    "monthDigits",
+    "monthRange",
+    "slashAfterMonth",
+    "dayDigits",
+    "slashAfterDay",
+    "yearMissing",
+    "yearDigits",
+    "yearZero",
+    "yearTooLate",
+    "yearTooEarly",
+    "dayZero",
+    "dayPastMonthEnd",
+};
+static_assert(kProblemNames.size() == static_cast<std::size_t>(DateProblem::dayPastMonthEnd) + 1);
+
+// True when bytes [at, at + 2) of `text` are two ASCII digits.
+constexpr bool twoDigitsAt(std::string_view text, std::size_t at) {
+    return text.size() >= at + 2 && isDigit(text[at]) && isDigit(text[at + 1]);
+}
+
 }  // namespace
+
+DateProblem dateProblem(const std::string& text) {
+    using enum DateProblem;
+    const std::string_view date = text;
+    if (date.empty()) {
+        return empty;
+    }
+    if (isSpace(date.front())) {
+        return spaceAtStart;
+    }
+    if (isSpace(date.back())) {
+        return spaceAtEnd;
+    }
+    if (!twoDigitsAt(date, 0)) {
+        return monthDigits;
+    }
+    const Month month = monthValue(date.substr(0, 2));
+    if (month == 0) {
+        return monthRange;
+    }
+    if (date.size() < 3 || date[2] != '/') {
+        return slashAfterMonth;
+    }
+    if (!twoDigitsAt(date, 3)) {
+        return dayDigits;
+    }
+    if (date.size() < 6 || date[5] != '/') {
+        return slashAfterDay;
+    }
+    const std::string_view yearText = date.substr(6);
+    const bool negative = !yearText.empty() && yearText.front() == '-';
+    const std::string_view digits = yearText.substr(negative ? 1 : 0);
+    if (digits.empty()) {
+        return yearMissing;
+    }
+    const std::int64_t magnitude = digitsValue(digits);  // [-1, kOutOfRange]
+    if (magnitude < 0) {
+        return yearDigits;
+    }
+    if (magnitude == 0) {
+        return yearZero;
+    }
+    if (magnitude > kMaxYear) {
+        return negative ? yearTooEarly : yearTooLate;
+    }
+    const auto year = static_cast<Year>(negative ? -magnitude : magnitude);
+    const std::int64_t day = digitsValue(date.substr(3, 2));  // [0, 99]
+    if (day == 0) {
+        return dayZero;
+    }
+    if (day > lengthOfMonth(year, month, negative)) {
+        return dayPastMonthEnd;
+    }
+    return none;
+}
+
+std::string_view dateProblemName(DateProblem problem) {
+    return kProblemNames[static_cast<std::size_t>(problem)];  // [0, 15]
+}
 
 bool isADate(const std::string& text) { return readDate(text).day != 0; }
 

@@ -76,6 +76,36 @@ struct DateFields {
 };
 DateFields dateFields(const std::string& text);
 
+// The first thing wrong with a text as a date, in the order a person reads
+// it from the left: the ends of the text, the month, the slash after it, the
+// day's digits, the slash after them, the year, and last the day against its
+// month. `none` exactly when isADate accepts the text.
+enum class DateProblem {
+    none,
+    empty,            // no text at all
+    spaceAtStart,     // white space before the month
+    spaceAtEnd,       // white space after the year
+    monthDigits,      // bytes 0-1 are not two ASCII digits
+    monthRange,       // 00, or 13 to 99
+    slashAfterMonth,  // byte 2 is not '/'
+    dayDigits,        // bytes 3-4 are not two ASCII digits
+    slashAfterDay,    // byte 5 is not '/'
+    yearMissing,      // no digit after the second '/' (and its '-')
+    yearDigits,       // a byte that is not an ASCII digit, or a '-' not first
+    yearZero,         // the value 0: there is no year 0
+    yearTooLate,      // after kMaxYear
+    yearTooEarly,     // before kMinYear
+    dayZero,          // 00
+    dayPastMonthEnd,  // past the last day of its month in its year
+};
+
+// The problem of a date text, as above. Any byte string is allowed.
+DateProblem dateProblem(const std::string& text);
+
+// The name of a problem as it is written above ("dayPastMonthEnd"), for
+// callers that name problems in texts of their own.
+std::string_view dateProblemName(DateProblem problem);
+
 // The days of `month` in `year`: [28, 31]; 0 when the month is not in
 // [1, 12] or the year is 0 or beyond [kMinYear, kMaxYear]. Any arguments are
 // allowed.

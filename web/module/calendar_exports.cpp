@@ -42,6 +42,17 @@ void fieldsOfText(const char* text, std::size_t size, std::int32_t* fields) {
     fields[2] = date.year;
 }
 
+// Writes the name of the first thing wrong with the date text [text, text +
+// size) to `name`, which has room for 15 bytes ("dayPastMonthEnd"), and
+// answers its length; "none" for a date (see dateProblem).
+DATEWHEEL_EXPORT(problemOfText)
+std::size_t problemOfText(const char* text, std::size_t size, char* name) {
+    const std::string_view problem =
+        datewheel::dateProblemName(datewheel::dateProblem(std::string(text, size)));
+    std::memcpy(name, problem.data(), problem.size());
+    return problem.size();
+}
+
 DATEWHEEL_EXPORT(daysInMonth)
 std::int32_t daysInMonth(std::int32_t month, std::int32_t year) {
     return datewheel::daysInMonth(month, year);

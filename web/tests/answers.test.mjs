@@ -39,35 +39,42 @@ test("names the weekday of every date of the program's table", async () => {
     assert.deepEqual(problems, []);
 });
 
-test("answers anything else with the usage line, and a hint outside the answer", async () => {
+test("answers anything else with the usage line, and a hint that says what is wrong", async () => {
     const { page, problems } = await pages.open();
     const rejections = [
-        "02/29/2001",  // not a leap year
-        "02/29/-2",
-        "1/1/1",       // one-digit month and day
-        "12/25/",      // no year
-        "12/25/-0",    // there is no year 0
-        "12/25/0000",
-        "12/25/1000000000",
-        "13/01/2000",
-        "12/25/2000 ",
-        "\uFF11\uFF12/25/2000",  // full-width digits
-        "12/25/\u22121",         // a minus sign, not a hyphen-minus
-        "",
+        ["02/29/2001", "2001 is not a leap year: February 2001 has 28 days."],
+        ["02/29/-2", "-2 is not a leap year: February -2 has 28 days."],
+        ["04/31/2000", "April 2000 has 30 days."],
+        ["12/00/2000", "The day runs from 01 to 31 in December 2000."],
+        ["1/1/1", "The month has two digits, 01 to 12."],
+        ["12/25/", "The year follows the second slash: 12/25/2000."],
+        ["12/25/-0", "There is no year 0: the year before 1 is -1."],
+        ["12/25/0000", "There is no year 0: the year before 1 is -1."],
+        ["12/25/1000000000", "The year can be at most 999,999,999."],
+        ["12/25/-1000000000", "The year can be at least -999,999,999."],
+        ["13/01/2000", "The month runs from 01 to 12."],
+        ["12-25-2000", "A slash follows the month: 12/25/2000."],
+        ["12/2/2000", "The day has two digits, 01 to 31."],
+        ["12/25 2000", "A slash follows the day: 12/25/2000."],
+        ["12/25/2000 ", "The text has a space at its end."],
+        [" 12/25/2000", "The text has a space at its start."],
+        ["\uFF11\uFF12/25/2000", "The month has two digits, 01 to 12."],  // full-width digits
+        ["12/25/\u22121", "The year has digits only, with a minus sign in front for years before 1."],
+        ["", "Type a date as mm/dd/year, for example 12/25/2000."],
     ];
-    for (const text of rejections) {
+    for (const [text, hint] of rejections) {
         await typeDate(page, text);
         const shown = await state(page);
         assert.equal(shown.field, text);
         assert.equal(shown.answer, kUsage, JSON.stringify(text));
         assert.equal(shown.hintShown, true, JSON.stringify(text));
+        assert.equal(shown.hint, hint, JSON.stringify(text));
     }
-    const hint = await page.$eval("#hint", (hint) => ({
+    const placed = await page.$eval("#hint", (hint) => ({
         inAnswer: document.getElementById("answer").contains(hint),
-        text: hint.textContent,
+        describesField: document.getElementById("date").getAttribute("aria-describedby").split(" ").includes("hint"),
     }));
-    assert.equal(hint.inAnswer, false);
-    assert.match(hint.text, /year is not 0/);
+    assert.deepEqual(placed, { inAnswer: false, describesField: true });
     assert.deepEqual(problems, []);
 });
 

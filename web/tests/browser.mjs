@@ -129,6 +129,7 @@ export function state(page) {
         field: document.getElementById("date").value,
         answer: document.getElementById("answer").value,
         hintShown: !document.getElementById("hint").hidden,
+        hint: document.getElementById("hint").textContent,
         hash: location.hash,
         title: document.getElementById("month-title").textContent,
         current: document.querySelector('#month td[aria-current="date"]')?.textContent ?? null,

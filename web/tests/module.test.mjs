@@ -18,7 +18,7 @@ const { loadCalendar } = await import("../calendar.js");
 const calendar = await loadCalendar(await readFile(path.join(site, "calendar.wasm")));
 
 // The native library's answer for each text (none may hold a line end):
-// { name, fields: [month, day, year] }.
+// { name, fields: [month, day, year], problem }.
 function nativeAnswers(texts) {
     const run = spawnSync(process.env.DATEWHEEL_REFERENCE_NAMES, {
         input: `${texts.join("\n")}\n`,
@@ -30,23 +30,25 @@ function nativeAnswers(texts) {
     lines.pop();
     assert.equal(lines.length, texts.length);
     return lines.map((line) => {
-        const [name, ...fields] = line.split("\t");
-        return { name, fields: fields.map(Number) };
+        const [name, month, day, year, problem] = line.split("\t");
+        return { name, fields: [month, day, year].map(Number), problem };
     });
 }
 
 // Asserts that the module answers each text as the native library does, its
-// weekday name and its fields; answers the native names.
+// weekday name, its fields and its problem; answers the native names.
 function expectSameAnswers(texts) {
     const answers = nativeAnswers(texts);
     const differences = [];
     for (let i = 0; i < texts.length && differences.length < 10; ++i) {
         const name = calendar.weekdayOf(texts[i]);
         const { month, day, year } = calendar.fieldsOf(texts[i]);
+        const problem = calendar.problemOf(texts[i]);
         const expected = answers[i];
-        if (name !== expected.name || String([month, day, year]) !== String(expected.fields)) {
-            differences.push(`${JSON.stringify(texts[i])}: module "${name}" ${[month, day, year]}, `
-                + `library "${expected.name}" ${expected.fields}`);
+        if (name !== expected.name || String([month, day, year]) !== String(expected.fields)
+            || problem !== expected.problem) {
+            differences.push(`${JSON.stringify(texts[i])}: module "${name}" ${[month, day, year]} ${problem}, `
+                + `library "${expected.name}" ${expected.fields} ${expected.problem}`);
         }
     }
     assert.deepEqual(differences, []);

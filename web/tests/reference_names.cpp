@@ -1,6 +1,6 @@
 // The native calendar library's answers for each line of standard input: the
-// weekday name (empty for a text that is not a date), then the month, day and
-// year that dateFields reads, separated by tabs. The web tests compare the
+// weekday name (empty for a text that is not a date), the month, day and year
+// that dateFields reads, and the name of its dateProblem, separated by tabs. The web tests compare the
 // WebAssembly module's answers with these.
 #include <cstdio>
 #include <iostream>
@@ -20,6 +20,8 @@ int main() {
             out += '\t';
             out += std::to_string(field);
         }
+        out += '\t';
+        out += datewheel::dateProblemName(datewheel::dateProblem(text));
         out += '\n';
     }
     std::fwrite(out.data(), 1, out.size(), stdout);
