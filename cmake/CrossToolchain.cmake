@@ -5,8 +5,9 @@
 #
 # Sets DATEWHEEL_TARGET_* (the target's columns in the table),
 # CMAKE_SYSTEM_PROCESSOR and DATEWHEEL_DEBIAN_ARCHITECTURE, and defines
-#   datewheel_find_cross_compilers(<suffix>...)
-# which finds <triple>-gcc and <triple>-g++, trying the suffixes in turn.
+#   datewheel_find_cross_compilers([<suffix>...])
+# which finds <triple>-gcc<suffix> and <triple>-g++<suffix>, trying the
+# suffixes in turn and then the names without one.
 include(${CMAKE_CURRENT_LIST_DIR}/Targets.cmake)
 datewheel_target_of_triple(DATEWHEEL_TARGET "${DATEWHEEL_TRIPLE}")
 # The checks that CMake compiles at configure time read the toolchain file
@@ -26,6 +27,8 @@ macro(datewheel_find_cross_compilers)
         list(APPEND _datewheel_gcc ${DATEWHEEL_TRIPLE}-gcc${_datewheel_suffix})
         list(APPEND _datewheel_gxx ${DATEWHEEL_TRIPLE}-g++${_datewheel_suffix})
     endforeach()
+    list(APPEND _datewheel_gcc ${DATEWHEEL_TRIPLE}-gcc)
+    list(APPEND _datewheel_gxx ${DATEWHEEL_TRIPLE}-g++)
     find_program(CMAKE_C_COMPILER NAMES ${_datewheel_gcc} REQUIRED)
     find_program(CMAKE_CXX_COMPILER NAMES ${_datewheel_gxx} REQUIRED)
 endmacro()

@@ -8,7 +8,7 @@
 # The preset names the target by its GNU triple in DATEWHEEL_TRIPLE.
 include(${CMAKE_CURRENT_LIST_DIR}/CrossToolchain.cmake)
 set(CMAKE_SYSTEM_NAME Linux)
-datewheel_find_cross_compilers("")
+datewheel_find_cross_compilers()
 
 # The tests and other dynamically linked programs find the target's shared
 # libraries, which Debian installs under /usr/<triple>, through -L.

@@ -9,7 +9,7 @@
 # posix flavour of the compiler has the whole C++ thread library.
 include(${CMAKE_CURRENT_LIST_DIR}/CrossToolchain.cmake)
 set(CMAKE_SYSTEM_NAME Windows)
-datewheel_find_cross_compilers(-posix "")
+datewheel_find_cross_compilers(-posix)
 find_program(CMAKE_RC_COMPILER NAMES ${DATEWHEEL_TRIPLE}-windres)
 
 # Wine's own loaders, not Debian's `wine`, which starts the 32-bit loader
