@@ -12,9 +12,11 @@ const form = document.getElementById("ask");
 const field = document.getElementById("date");
 const answer = document.getElementById("answer");
 const hint = document.getElementById("hint");
+const announcement = document.getElementById("announcement");
 const title = document.getElementById("month-title");
 const grid = document.getElementById("month");
 const weeks = grid.tBodies[0];
+const kWeeks = 6;
 // The grid's columns, Sunday first, by the weekday names in its header.
 const columns = [...grid.tHead.rows[0].cells].map((cell) => cell.abbr);
 const steps = {
@@ -36,7 +38,18 @@ let focusDay = 1;
 let settled = true;
 
 const pad = (number) => String(number).padStart(2, "0");
-const monthName = (month, year) => `${kMonthNames[month - 1]} ${year}`;
+
+// A year as a person reads it: 2000; 10,000 and beyond with commas; 1 AD to
+// 999 AD; and before year 1 the year BC with the number typed beside it,
+// "1 BC (-1)". Year -n is n BC: there is no year 0.
+function yearName(year) {
+    const number = (n) => (n < 10000 ? String(n) : n.toLocaleString("en-US"));
+    if (year < 0) {
+        return `${number(-year)} BC (-${number(-year)})`;
+    }
+    return year < 1000 ? `${year} AD` : number(year);
+}
+const monthName = (month, year) => `${kMonthNames[month - 1]} ${yearName(year)}`;
 const dateText = ({ year, month, day }) => `${pad(month)}/${pad(day)}/${year}`;
 
 // The year after `year` (step 1) or before it (step -1), or null past the
@@ -73,9 +86,16 @@ function today() {
     return { year: now.getFullYear(), month: now.getMonth() + 1, day: now.getDate() };
 }
 
+// The longest text the address carries. Every date of the calendar fits
+// with room for leading zeros; a longer text (a paste gone wrong, say) is
+// answered but leaves the address without a date, since writing a long
+// address costs far more than answering.
+const kLongestAddressText = 256;
+
 // Puts `text` in the address, in a new history entry or in the current one.
 function setAddress(text, newEntry) {
-    const address = text === "" ? location.pathname + location.search : `#${encodeURI(text)}`;
+    const carried = text !== "" && text.length <= kLongestAddressText;
+    const address = carried ? `#${encodeURI(text)}` : location.pathname + location.search;
     if (newEntry) {
         history.pushState(null, "", address);
     } else {
@@ -84,6 +104,22 @@ function setAddress(text, newEntry) {
 }
 
 // --- The answer -----------------------------------------------------------
+
+// A screen reader hears the answer for the text the person stopped at: the
+// visible answer follows every keystroke, and the live region is told only
+// after a pause in typing, or at once on Enter.
+const kPauseBeforeAnnouncing = 700;  // milliseconds
+let announcing = 0;
+
+function announceNow() {
+    clearTimeout(announcing);
+    announcement.textContent = hint.hidden ? answer.value : `${answer.value}. ${hint.textContent}`;
+}
+
+function announceSoon() {
+    clearTimeout(announcing);
+    announcing = setTimeout(announceNow, kPauseBeforeAnnouncing);
+}
 
 const kExample = "12/25/2000";
 
@@ -109,7 +145,7 @@ const kHints = {
     dayPastMonthEnd: ({ month, year }) => {
         const days = calendar.daysInMonth(month, year);
         const length = `${monthName(month, year)} has ${days} days.`;
-        return month === 2 && days === 28 ? `${year} is not a leap year: ${length}` : length;
+        return month === 2 && days === 28 ? `${yearName(year)} is not a leap year: ${length}` : length;
     },
 };
 
@@ -127,9 +163,13 @@ function answerField() {
     answer.value = name || kUsage;
     answer.classList.toggle("usage", name === "");
     hint.hidden = name !== "";
-    if (!name) {
+    if (name) {
+        field.removeAttribute("aria-invalid");
+    } else {
         hint.textContent = hintFor(text, fields);
+        field.setAttribute("aria-invalid", "true");
     }
+    announceSoon();
     // The grid turns to the month and year of the text wherever both can be
     // read, also when the day cannot (02/29/2001 shows February 2001).
     if (fields.month !== 0 && fields.year !== 0) {
@@ -154,8 +194,11 @@ function drawMonth() {
     const hadFocus = weeks.contains(document.activeElement);
 
     title.textContent = monthName(month, year);
+    const now = today();
     const rows = [];
-    for (let start = 1 - first; start <= days; start += 7) {
+    // Always six weeks, the most a month spans, so that the grid keeps its
+    // height from month to month.
+    for (let start = 1 - first; rows.length < kWeeks; start += 7) {
         const row = document.createElement("tr");
         for (let day = start; day < start + 7; ++day) {
             const cell = row.insertCell();
@@ -165,8 +208,11 @@ function drawMonth() {
             cell.textContent = day;
             cell.dataset.day = day;
             cell.tabIndex = day === focusDay ? 0 : -1;
-            if (date && date.year === year && date.month === month && date.day === day) {
+            const picked = date !== null && date.year === year && date.month === month && date.day === day;
+            cell.setAttribute("aria-selected", String(picked));
+            if (now.year === year && now.month === month && now.day === day) {
                 cell.setAttribute("aria-current", "date");
+                cell.title = "Today";
             }
         }
         rows.push(row);
@@ -176,7 +222,13 @@ function drawMonth() {
         focusedCell().focus();
     }
     for (const [id, step] of Object.entries(steps)) {
-        document.getElementById(id).disabled = step(shown) === null;
+        const button = document.getElementById(id);
+        button.disabled = step(shown) === null;
+        // A step button that has just reached the calendar's end passes
+        // its focus to the grid, which can still move.
+        if (button.disabled && document.activeElement === button) {
+            focusedCell().focus();
+        }
     }
 }
 
@@ -246,12 +298,35 @@ function onGridKey(event) {
 
 // --- Start ------------------------------------------------------------------
 
+// The calendar module, or an Error that says what failed.
+async function fetchCalendar() {
+    const url = new URL("calendar.wasm", import.meta.url);
+    let response;
+    try {
+        response = await fetch(url);
+    } catch {
+        throw new Error("The calendar (calendar.wasm) could not be loaded: the server did not answer.");
+    }
+    if (!response.ok) {
+        throw new Error(`The calendar (calendar.wasm) could not be loaded: the server answered ${response.status}.`);
+    }
+    try {
+        return await loadCalendar(response);
+    } catch {
+        throw new Error("The calendar (calendar.wasm) could not be started: the file is not a module of this page.");
+    }
+}
+
 async function start() {
     try {
-        calendar = await loadCalendar(await fetch(new URL("calendar.wasm", import.meta.url)));
+        calendar = await fetchCalendar();
     } catch (error) {
-        answer.value = "This browser could not load the calendar.";
-        throw error;
+        // Nothing can be answered: say what failed, and leave nothing that
+        // looks as if it worked.
+        answer.value = error.message;
+        announcement.textContent = error.message;
+        field.disabled = true;
+        return;
     }
     // Until the field holds a date, the grid shows this month.
     shown = { year: today().year, month: today().month };
@@ -267,6 +342,7 @@ async function start() {
         event.preventDefault();
         settled = true;
         answerField();
+        announceNow();
     });
     window.addEventListener("popstate", () => {
         field.value = textOfAddress() || dateText(today());

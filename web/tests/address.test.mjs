@@ -69,3 +69,22 @@ test("keeps any text in the address, and gives it back unchanged", async () => {
     assert.equal((await state(reopened)).field, text);
     assert.deepEqual(problems, []);
 });
+
+// A pasted megabyte used to freeze the tab for seconds, most of it spent
+// writing the address.
+test("answers a text of a million characters, and leaves it out of the address", async () => {
+    const { page, problems } = await pages.open("index.html#12/25/2000");
+    await page.$eval("#date", (field) => {
+        field.value = `12/25/${"0".repeat(1_000_000)}2000`;
+        field.dispatchEvent(new Event("input", { bubbles: true }));
+    });
+    const shown = await state(page);
+    assert.equal(shown.answer, "Monday");
+    assert.equal(shown.hash, "");
+    await page.$eval("#date", (field) => {
+        field.value = "x".repeat(1_000_000);
+        field.dispatchEvent(new Event("input", { bubbles: true }));
+    });
+    assert.equal((await state(page)).answer, "Usage: datewheel mm/dd/[year]");
+    assert.deepEqual(problems, []);
+});

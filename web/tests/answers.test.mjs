@@ -43,7 +43,7 @@ test("answers anything else with the usage line, and a hint that says what is wr
     const { page, problems } = await pages.open();
     const rejections = [
         ["02/29/2001", "2001 is not a leap year: February 2001 has 28 days."],
-        ["02/29/-2", "-2 is not a leap year: February -2 has 28 days."],
+        ["02/29/-2", "2 BC (-2) is not a leap year: February 2 BC (-2) has 28 days."],
         ["04/31/2000", "April 2000 has 30 days."],
         ["12/00/2000", "The day runs from 01 to 31 in December 2000."],
         ["1/1/1", "The month has two digits, 01 to 12."],
@@ -95,6 +95,57 @@ test("follows every keystroke, and Enter", async () => {
     assert.deepEqual(problems, []);
 });
 
+test("marks the field invalid exactly while its text is not a date", async () => {
+    const { page, problems } = await pages.open("index.html#12/25/2000");
+    assert.equal((await state(page)).invalid, null);
+    for (const [text, invalid] of [["02/29/2001", "true"], ["02/29/2000", null], ["", "true"], ["12/31/-1", null]]) {
+        await typeDate(page, text);
+        assert.equal((await state(page)).invalid, invalid, text);
+    }
+    assert.deepEqual(problems, []);
+});
+
+// The live region used to read out every half-typed date: typing 07/04/1776
+// announced the usage line and four weekdays on the way.
+test("announces the answer for the text typed once typing pauses, or at once on Enter", async () => {
+    const { page, problems } = await pages.open("index.html#12/25/2000");
+    await page.waitForFunction(() => document.getElementById("announcement").textContent === "Monday");
+    await typeDate(page, "07/04/1776");
+    const typed = await state(page);
+    assert.notEqual(typed.announcement, typed.answer);  // not yet: the typing has not paused
+    await page.waitForFunction(
+        () => document.getElementById("announcement").textContent === document.getElementById("answer").value);
+    await typeDate(page, "02/29/2001");
+    await page.keyboard.press("Enter");
+    assert.equal((await state(page)).announcement,
+        "Usage: datewheel mm/dd/[year]. 2001 is not a leap year: February 2001 has 28 days.");
+    assert.deepEqual(problems, []);
+});
+
+test("says what failed when the calendar cannot be loaded, and offers nothing that cannot work", async () => {
+    const { page } = await pages.open("index.html#12/25/2000");
+    await page.setRequestInterception(true);
+    page.on("request", (request) => {
+        if (request.url().endsWith("/calendar.wasm")) {
+            request.respond({ status: 404, body: "" });
+        } else {
+            request.continue();
+        }
+    });
+    await page.reload();
+    await page.waitForFunction(() => document.getElementById("answer").value !== "");
+    const shown = await page.evaluate(() => ({
+        answer: document.getElementById("answer").value,
+        fieldDisabled: document.getElementById("date").disabled,
+        enabledButtons: [...document.querySelectorAll("button")].filter((button) => !button.disabled).length,
+    }));
+    assert.deepEqual(shown, {
+        answer: "The calendar (calendar.wasm) could not be loaded: the server answered 404.",
+        fieldDisabled: true,
+        enabledButtons: 0,
+    });
+});
+
 test("opens with today's date by the browser's clock when the address has none", async () => {
     const format = (now) =>
         `${String(now.getMonth() + 1).padStart(2, "0")}/${String(now.getDate()).padStart(2, "0")}/${now.getFullYear()}`;
@@ -103,6 +154,7 @@ test("opens with today's date by the browser's clock when the address has none",
     const shown = await state(page);
     assert.ok([before, format(new Date())].includes(shown.field), shown.field);
     assert.notEqual(shown.answer, kUsage);
-    assert.equal(shown.current, String(Number(shown.field.slice(3, 5))));
+    assert.equal(shown.selected, String(Number(shown.field.slice(3, 5))));
+    assert.equal(shown.today, shown.selected);  // today is marked as today, and picked
     assert.deepEqual(problems, []);
 });

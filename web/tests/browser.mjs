@@ -132,7 +132,10 @@ export function state(page) {
         hint: document.getElementById("hint").textContent,
         hash: location.hash,
         title: document.getElementById("month-title").textContent,
-        current: document.querySelector('#month td[aria-current="date"]')?.textContent ?? null,
+        selected: document.querySelector('#month td[aria-selected="true"]')?.textContent ?? null,
+        today: document.querySelector('#month td[aria-current="date"]')?.textContent ?? null,
+        invalid: document.getElementById("date").getAttribute("aria-invalid"),
+        announcement: document.getElementById("announcement").textContent,
     }));
 }
 

@@ -8,14 +8,14 @@ import { pagesForTests, state, typeDate } from "./browser.mjs";
 
 const pages = pagesForTests();
 
-// The grid as rows of 7 cells ("" for the empty ones), and which step
-// buttons can be pressed.
+// The grid as rows of 7 cells ("" for the empty ones), the days selected,
+// and which step buttons can be pressed.
 function grid(page) {
     return page.evaluate(() => ({
         title: document.getElementById("month-title").textContent,
         rows: [...document.querySelectorAll("#month tbody tr")].map((row) =>
             [...row.cells].map((cell) => cell.textContent)),
-        current: [...document.querySelectorAll('#month td[aria-current="date"]')].map((cell) => cell.textContent),
+        selected: [...document.querySelectorAll('#month td[aria-selected="true"]')].map((cell) => cell.textContent),
         enabled: ["previous-year", "previous-month", "next-month", "next-year"].filter(
             (id) => !document.getElementById(id).disabled),
     }));
@@ -37,7 +37,7 @@ test("shows the month as a wall calendar, Sunday first, with the date marked", a
         ["24", "25", "26", "27", "28", "29", "30"],
         ["31", "", "", "", "", "", ""],
     ]);
-    assert.deepEqual(shown.current, ["25"]);
+    assert.deepEqual(shown.selected, ["25"]);
     const headers = await page.$$eval("#month th", (cells) => cells.map((cell) => cell.abbr));
     assert.deepEqual(headers, ["Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"]);
     assert.deepEqual(problems, []);
@@ -58,7 +58,7 @@ test("turns to the month and year of a text whose day does not exist", async () 
     await typeDate(page, "02/29/2001");
     let shown = await grid(page);
     assert.equal(shown.title, "February 2001");
-    assert.deepEqual(shown.current, []);
+    assert.deepEqual(shown.selected, []);
     assert.equal(daysIn(shown), 28);
     // Where the month or the year cannot be read, the grid stays.
     for (const text of ["hello", "13/01/2000", "02/29/0"]) {
@@ -67,39 +67,39 @@ test("turns to the month and year of a text whose day does not exist", async () 
     }
     await typeDate(page, "04/31/-5");
     shown = await grid(page);
-    assert.equal(shown.title, "April -5");
-    assert.deepEqual(shown.current, []);
+    assert.equal(shown.title, "April 5 BC (-5)");
+    assert.deepEqual(shown.selected, []);
     assert.deepEqual(problems, []);
 });
 
 test("steps from December of year -1 to January of year 1, with no year 0", async () => {
     const { page, problems } = await pages.open("index.html#12/31/-1");
     let shown = await grid(page);
-    assert.equal(shown.title, "December -1");
+    assert.equal(shown.title, "December 1 BC (-1)");
     assert.equal(columnOf(shown, 31), 6);  // a Saturday
-    assert.deepEqual(shown.current, ["31"]);
+    assert.deepEqual(shown.selected, ["31"]);
 
     await page.click("#next-month");
     shown = await grid(page);
-    assert.equal(shown.title, "January 1");
+    assert.equal(shown.title, "January 1 AD");
     assert.equal(columnOf(shown, 1), 0);  // the Sunday after it
-    assert.deepEqual(shown.current, []);
+    assert.deepEqual(shown.selected, []);
     assert.equal((await state(page)).field, "12/31/-1");  // stepping only turns the page
 
     await page.click("#previous-year");
-    assert.equal((await grid(page)).title, "January -1");
+    assert.equal((await grid(page)).title, "January 1 BC (-1)");
     await page.click("#next-year");
-    assert.equal((await grid(page)).title, "January 1");
+    assert.equal((await grid(page)).title, "January 1 AD");
     await page.click("#previous-month");
-    assert.equal((await grid(page)).title, "December -1");
-    assert.deepEqual((await grid(page)).current, ["31"]);
+    assert.equal((await grid(page)).title, "December 1 BC (-1)");
+    assert.deepEqual((await grid(page)).selected, ["31"]);
     assert.deepEqual(problems, []);
 });
 
 test("stops at January of -999,999,999 and December of 999,999,999", async () => {
     const ends = [
-        ["#01/01/-999999999", "January -999999999", 4, ["next-month", "next-year"]],  // a Thursday
-        ["#12/31/999999999", "December 999999999", 1, ["previous-year", "previous-month"]],  // a Monday
+        ["#01/01/-999999999", "January 999,999,999 BC (-999,999,999)", 4, ["next-month", "next-year"]],  // a Thursday
+        ["#12/31/999999999", "December 999,999,999", 1, ["previous-year", "previous-month"]],  // a Monday
     ];
     for (const [address, title, column, enabled] of ends) {
         const { page, problems } = await pages.open(`index.html${address}`);
@@ -115,8 +115,29 @@ test("stops at January of -999,999,999 and December of 999,999,999", async () =>
     // One step in from the end, the year buttons stop as the month buttons do.
     const { page } = await pages.open("index.html#06/15/-999999998");
     await page.click("#previous-year");
-    assert.equal((await grid(page)).title, "June -999999999");
+    assert.equal((await grid(page)).title, "June 999,999,999 BC (-999,999,999)");
     assert.deepEqual((await grid(page)).enabled, ["previous-month", "next-month", "next-year"]);
+});
+
+// A button that disabled itself used to drop the focus on the page's body.
+test("moves the focus into the grid when a step button reaches the end", async () => {
+    for (const [address, button] of [
+        ["#06/15/999999998", "next-year"],
+        ["#06/15/-999999998", "previous-year"],
+        ["#11/15/999999999", "next-month"],
+        ["#02/15/-999999999", "previous-month"],
+    ]) {
+        const { page, problems } = await pages.open(`index.html${address}`);
+        await page.focus(`#${button}`);
+        await page.keyboard.press("Enter");
+        const focus = await page.evaluate(() => ({
+            disabled: document.activeElement.disabled ?? false,
+            day: document.activeElement.dataset?.day ?? null,
+        }));
+        assert.deepEqual(focus, { disabled: false, day: "15" }, button);
+        assert.deepEqual(problems, []);
+        await page.close();
+    }
 });
 
 test("picks the date of a day that is clicked", async () => {
@@ -127,7 +148,7 @@ test("picks the date of a day that is clicked", async () => {
     assert.equal(shown.field, "01/01/2001");
     assert.equal(shown.answer, "Monday");
     assert.equal(shown.hash, "#01/01/2001");
-    assert.deepEqual((await grid(page)).current, ["1"]);
+    assert.deepEqual((await grid(page)).selected, ["1"]);
     // An empty cell picks nothing.
     await page.click("#month tbody tr:first-child td:first-child");
     assert.equal((await state(page)).field, "01/01/2001");

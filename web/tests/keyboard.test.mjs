@@ -90,7 +90,7 @@ test("types a date, turns the month, and picks a day, all by keyboard", async ()
     let shown = await state(page);
     assert.equal(shown.field, "03/20/1999");
     assert.equal(shown.answer, "Saturday");
-    assert.equal(shown.current, "20");
+    assert.equal(shown.selected, "20");
     assert.equal((await focused(page)).id, "day 20");  // the focus stays on the day picked
     await page.keyboard.press("ArrowDown");
     await page.keyboard.press("Space");
@@ -105,7 +105,7 @@ test("steps by keyboard from 1 January of year 1 to 31 December of year -1", asy
     await page.focus('#month td[data-day="1"]');
     await page.keyboard.press("ArrowLeft");
     assert.equal((await focused(page)).id, "day 31");
-    assert.equal((await state(page)).title, "December -1");
+    assert.equal((await state(page)).title, "December 1 BC (-1)");
     await page.keyboard.press("Enter");
     assert.equal((await state(page)).answer, "Saturday");
     assert.deepEqual(problems, []);

@@ -1,7 +1,8 @@
 // How the page looks and what it weighs: a contrast of at least 4.5:1 for
 // all text in the light and the dark look, usable at 320 px, a polite live
-// region, and the whole site within 50 KiB. Saves a screenshot of each look
-// at 320 and 1280 px in DATEWHEEL_SCREENSHOTS, for a person to look at.
+// region, and the whole site within 50 KiB. Saves screenshots of each look
+// at 320 and 1280 px, of a date and of a rejection, in
+// DATEWHEEL_SCREENSHOTS, for a person to look at.
 import assert from "node:assert/strict";
 import { readdir, stat } from "node:fs/promises";
 import path from "node:path";
@@ -58,15 +59,22 @@ for (const colorScheme of ["light", "dark"]) {
             const scheme = await page.evaluate(() => matchMedia("(prefers-color-scheme: dark)").matches);
             assert.equal(scheme, colorScheme === "dark");
             assert.deepEqual(await lowContrast(page), []);
-            // A rejection shows the hint; the date's cell is marked.
-            await typeDate(page, "02/29/2001");
-            assert.deepEqual(await lowContrast(page), []);
-            await typeDate(page, "12/25/2000");
-            const fits = await page.evaluate(() => document.documentElement.scrollWidth <= window.innerWidth);
-            assert.ok(fits, `wider than ${width} px`);
+            const fits = () => page.evaluate(() => document.documentElement.scrollWidth <= window.innerWidth);
+            assert.ok(await fits(), `wider than ${width} px`);
             await page.$eval("#date", (field) => field.blur());
             await page.screenshot({
                 path: path.join(process.env.DATEWHEEL_SCREENSHOTS ?? ".", `screenshot-${colorScheme}-${width}.png`),
+                fullPage: true,
+            });
+            // A rejection shows the usage line and the hint, and the grid
+            // its month with no day picked.
+            await typeDate(page, "02/29/2001");
+            assert.deepEqual(await lowContrast(page), []);
+            assert.ok(await fits(), `wider than ${width} px with a rejection`);
+            await page.$eval("#date", (field) => field.blur());
+            await page.screenshot({
+                path: path.join(process.env.DATEWHEEL_SCREENSHOTS ?? ".",
+                    `screenshot-${colorScheme}-${width}-rejected.png`),
                 fullPage: true,
             });
             assert.deepEqual(problems, []);
@@ -74,7 +82,7 @@ for (const colorScheme of ["light", "dark"]) {
     }
 }
 
-test("has a visible label for the date and a polite live region for the answer", async () => {
+test("has a visible label for the date and a polite live region for what is announced", async () => {
     const { page, problems } = await pages.open("index.html#12/25/2000");
     const found = await page.evaluate(() => {
         const label = document.querySelector('label[for="date"]');
@@ -82,11 +90,51 @@ test("has a visible label for the date and a polite live region for the answer",
         return {
             label: label?.textContent.trim(),
             labelShown: label !== null && label.offsetHeight > 0,
-            live: answer.getAttribute("aria-live"),
+            answerLive: answer.getAttribute("aria-live"),
             output: answer.tagName,
+            announcementLive: document.getElementById("announcement").getAttribute("aria-live"),
         };
     });
-    assert.deepEqual(found, { label: "Date (mm/dd/year)", labelShown: true, live: "polite", output: "OUTPUT" });
+    // The answer follows each keystroke on screen; screen readers hear the
+    // announcement, which waits for the typing to pause.
+    assert.deepEqual(found, {
+        label: "Date (mm/dd/year)",
+        labelShown: true,
+        answerLive: "off",
+        output: "OUTPUT",
+        announcementLive: "polite",
+    });
+    assert.deepEqual(problems, []);
+});
+
+// The grid used to be empty until the module arrived and then push the page
+// down by about 294 px.
+test("keeps its layout while it loads: no layout shift", async () => {
+    for (const width of [320, 1280]) {
+        const { page, problems } = await pages.open("index.html#12/25/2000", { width, height: 900 });
+        const shift = await page.evaluate(() => new Promise((resolve) => {
+            let total = 0;
+            new PerformanceObserver((list) => {
+                for (const entry of list.getEntries()) {
+                    total += entry.value;
+                }
+            }).observe({ type: "layout-shift", buffered: true });
+            requestAnimationFrame(() => setTimeout(() => resolve(total), 100));
+        }));
+        assert.ok(shift < 0.01, `cumulative layout shift ${shift} at ${width} px`);
+        assert.deepEqual(problems, []);
+        await page.close();
+    }
+});
+
+test("keeps the usage line on one line at 320 px", async () => {
+    const { page, problems } = await pages.open("index.html#02/29/2001", { width: 320, height: 900 });
+    const lines = await page.$eval("#answer", (answer) => {
+        const range = document.createRange();
+        range.selectNodeContents(answer);
+        return new Set([...range.getClientRects()].map((rect) => Math.round(rect.top))).size;
+    });
+    assert.equal(lines, 1);
     assert.deepEqual(problems, []);
 });
 
