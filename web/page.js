@@ -359,6 +359,11 @@ async function start() {
         }
     });
     weeks.addEventListener("keydown", onGridKey);
+
+    // Keeps the site for reloads and new tabs without the server. Where the
+    // browser allows no service worker (a private window, say), the page
+    // works as before and is simply not kept.
+    navigator.serviceWorker?.register("sw.js").catch(() => {});
 }
 
 start();

@@ -123,17 +123,17 @@ test("announces the answer for the text typed once typing pauses, or at once on 
 });
 
 test("says what failed when the calendar cannot be loaded, and offers nothing that cannot work", async () => {
-    const { page } = await pages.open("index.html#12/25/2000");
-    await page.setRequestInterception(true);
-    page.on("request", (request) => {
-        if (request.url().endsWith("/calendar.wasm")) {
-            request.respond({ status: 404, body: "" });
-        } else {
-            request.continue();
-        }
-    });
-    await page.reload();
-    await page.waitForFunction(() => document.getElementById("answer").value !== "");
+    const notFound = async (page) => {
+        await page.setRequestInterception(true);
+        page.on("request", (request) => {
+            if (request.url().endsWith("/calendar.wasm")) {
+                request.respond({ status: 404, body: "" });
+            } else {
+                request.continue();
+            }
+        });
+    };
+    const { page } = await pages.open("index.html#12/25/2000", { fresh: true, beforeLoad: notFound });
     const shown = await page.evaluate(() => ({
         answer: document.getElementById("answer").value,
         fieldDisabled: document.getElementById("date").disabled,

@@ -22,13 +22,16 @@ const kTypes = {
     ".js": "text/javascript; charset=utf-8",
     ".css": "text/css; charset=utf-8",
     ".wasm": "application/wasm",
+    ".webmanifest": "application/manifest+json",
+    ".svg": "image/svg+xml",
 };
 
 // Serves the site's files, and nothing outside it, on a free port of
 // 127.0.0.1. Resolves to { origin, close }. With DATEWHEEL_ORIGIN set, the
-// site is taken from that server instead (python3 -m http.server, say).
-export async function serveSite() {
-    if (process.env.DATEWHEEL_ORIGIN) {
+// site is taken from that server instead (python3 -m http.server, say),
+// unless `own` asks for a server that the caller can stop.
+export async function serveSite({ own = false } = {}) {
+    if (process.env.DATEWHEEL_ORIGIN && !own) {
         return { origin: process.env.DATEWHEEL_ORIGIN.replace(/\/$/, ""), close: async () => {} };
     }
     const server = http.createServer(async (request, response) => {
@@ -49,7 +52,10 @@ export async function serveSite() {
     await new Promise((resolve) => server.listen(0, "127.0.0.1", resolve));
     return {
         origin: `http://127.0.0.1:${server.address().port}`,
-        close: () => new Promise((resolve) => server.close(resolve)),
+        close: () => new Promise((resolve) => {
+            server.close(resolve);
+            server.closeAllConnections();  // the browser's idle keep-alive ones too
+        }),
     };
 }
 
@@ -76,9 +82,12 @@ export function launchBrowser() {
 
 // A new page showing `address` (relative to the site), once the page has
 // answered. `problems` collects what must never happen.
+// With `fresh`, the page opens in a browser context of its own, as on a
+// first visit: no service worker, no cache. `beforeLoad(page)` runs before
+// the page is loaded.
 export async function openPage(browser, origin, address = "index.html",
-    { width = 1280, height = 900, colorScheme = "light" } = {}) {
-    const page = await browser.newPage();
+    { width = 1280, height = 900, colorScheme = "light", fresh = false, beforeLoad = async () => {} } = {}) {
+    const page = await (fresh ? await browser.createBrowserContext() : browser).newPage();
     page.setDefaultTimeout(10_000);
     const problems = [];
     page.on("console", (message) => {
@@ -99,8 +108,14 @@ export async function openPage(browser, origin, address = "index.html",
             problems.push(`request beyond the site: ${request.url()}`);
         }
     });
+    // A breach of the page's Content-Security-Policy is a problem too.
+    await page.evaluateOnNewDocument(() => {
+        document.addEventListener("securitypolicyviolation", (event) =>
+            console.error(`Content-Security-Policy violated: ${event.violatedDirective} ${event.blockedURI}`));
+    });
     await page.setViewport({ width, height });
     await page.emulateMediaFeatures([{ name: "prefers-color-scheme", value: colorScheme }]);
+    await beforeLoad(page);
     await page.goto(`${origin}/${address}`);
     await page.waitForFunction(() => document.getElementById("answer").value !== "");
     return { page, problems };

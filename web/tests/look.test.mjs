@@ -138,9 +138,10 @@ test("keeps the usage line on one line at 320 px", async () => {
     assert.deepEqual(problems, []);
 });
 
-test("the whole site is its five files, within 50 KiB", async () => {
+test("the whole site is its eight files, within 50 KiB", async () => {
     const files = (await readdir(site)).sort();
-    assert.deepEqual(files, ["calendar.js", "calendar.wasm", "index.html", "page.js", "style.css"]);
+    assert.deepEqual(files, ["calendar.js", "calendar.wasm", "icon.svg", "index.html", "manifest.webmanifest",
+        "page.js", "style.css", "sw.js"]);
     let total = 0;
     for (const file of files) {
         total += (await stat(path.join(site, file))).size;
