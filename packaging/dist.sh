@@ -11,6 +11,7 @@
 #                                            and README.md in one folder
 #   datewheel-<version>-<arch>-windows.zip   datewheel.exe, LICENSE.txt and
 #                                            README.txt (CRLF) in one folder
+#   datewheel-<version>-web.zip              the web page's site in one folder
 #   SHA256SUMS                               for `sha256sum -c SHA256SUMS`
 #
 # for every target of cmake/targets.txt, each built with its release preset.
@@ -21,7 +22,8 @@
 # Every file is reproducible: the same sources give the same bytes in any
 # folder, with every time stamp the time of the sources (SOURCE_DATE_EPOCH,
 # else the last commit; see cmake/Packaging.cmake). The builds go to
-# build/dist/. Needs the toolchains of the cross presets, rpmbuild and zip.
+# build/dist/. Needs the toolchains of the cross presets and of the web
+# preset, rpmbuild and zip.
 set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -130,6 +132,17 @@ for target in "${targets[@]}"; do
         esac
     done
 done
+
+# The web page, for any static host: the site in one folder.
+echo "-- web"
+build web "$builds/web"
+folder=datewheel-$version-web
+mkdir "$stage/$folder"
+mapfile -t site < <(cd "$builds/web/site" && LC_ALL=C ls)
+for file in "${site[@]}"; do
+    install -m 0644 "$builds/web/site/$file" "$stage/$folder/"
+done
+pack_zip "$folder" "${site[@]}"
 
 cd "$out"
 mapfile -t files < <(LC_ALL=C ls datewheel[-_]*)

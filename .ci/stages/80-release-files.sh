@@ -15,7 +15,7 @@ echo "identical SHA256SUMS from both runs, and sha256sum -c passes"
 echo "== every file of cmake/targets.txt, and nothing else"
 builds=$CI_SCRATCH/one/datewheel/build/dist
 version=$(sed -n 's/^version=//p' "$builds/release/packaging/release.env")
-expected=("datewheel-$version.tar.gz" SHA256SUMS)
+expected=("datewheel-$version.tar.gz" "datewheel-$version-web.zip" SHA256SUMS)
 while read -r _ triple _ uname debian rpm _; do
     [[ $debian == - ]] || expected+=("datewheel_${version}_$debian.deb")
     [[ $rpm == - ]] || expected+=("datewheel-$version-1.$uname.rpm")
@@ -108,6 +108,13 @@ while read -r preset triple _ uname _ _ machine; do
     echo "$what, names 12/25/2000 a Monday${emulator[*]:+ under ${emulator[*]}}"
 done < <(targets)
 
+echo "== the web zip: the site in one folder, as the web build makes it"
+unzip -q "$dist/datewheel-$version-web.zip" -d "$unpacked"
+diff <(cd "$builds/web/site" && LC_ALL=C ls) <(LC_ALL=C ls "$unpacked/datewheel-$version-web") ||
+    fail "the web zip does not hold the site's files"
+diff -r "$builds/web/site" "$unpacked/datewheel-$version-web" || fail "the web zip's files differ from the site"
+echo "the web zip holds the site"
+
 echo "== the source tarball, unpacked elsewhere, passes the README's two commands"
 mkdir "$CI_SCRATCH/unpacked-sources"
 tar -xzf "$dist/datewheel-$version.tar.gz" -C "$CI_SCRATCH/unpacked-sources"
@@ -123,5 +130,5 @@ else
     ran="every program has the machine type of its name and names 12/25/2000 a Monday"
 fi
 proved "dist.sh writes every release file reproducibly; every .deb is lintian-clean and every .rpm" \
-    "rpmlint-clean; the $native_debian .deb and $native_uname .rpm install; $ran;" \
+    "rpmlint-clean; the $native_debian .deb and $native_uname .rpm install; $ran; the web zip holds the site;" \
     "the source tarball builds and passes the tests"
