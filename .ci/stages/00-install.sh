@@ -14,9 +14,9 @@ packages=(
     g++-aarch64-linux-gnu g++-arm-linux-gnueabihf g++-i686-linux-gnu g++-riscv64-linux-gnu
     g++-s390x-linux-gnu qemu-user
     # The web page: clang for WebAssembly with its C and C++ libraries, and
-    # the browser for its tests
+    # the browsers for its tests
     lld wasi-libc libc++-14-dev-wasm32 libc++abi-14-dev-wasm32 libclang-rt-14-dev-wasm32 binaryen
-    chromium python3
+    chromium firefox-esr python3
 )
 # Node.js and npm from Debian, unless a node of another origin (NodeSource's,
 # which brings its own npm) is already here.

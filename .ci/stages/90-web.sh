@@ -1,5 +1,6 @@
 # The web page: the calendar compiled to WebAssembly, the site, and its tests
-# in headless Chromium, served by the tests' own server and by Python's.
+# in headless Chromium and Firefox ESR, served by the tests' own server and
+# by Python's.
 
 # Node trusts only its own certificate authorities unless told otherwise;
 # npm reaches the registry with the ones this system trusts.
@@ -22,10 +23,12 @@ for _ in $(seq 50); do
     sleep 0.1
 done
 [[ -n $port ]] || fail "python3 -m http.server did not start"
-DATEWHEEL_ORIGIN=http://127.0.0.1:$port ctest --test-dir build/web -R 'web\.(answers|address|grid)' --output-on-failure
+DATEWHEEL_ORIGIN=http://127.0.0.1:$port ctest --test-dir build/web -R 'web\.(firefox\.)?(answers|address|grid)' \
+    --output-on-failure
 
 echo "== timings (a few runs; not checked)"
 node web/bench/timing.mjs 5
 
 proved "the module agrees with the native library over years -3000..3000 and a sample of the range;" \
-    "the page passes its tests in headless Chromium, also served by Python's http.server; the site fits its budget"
+    "the page passes its tests in headless Chromium and Firefox ESR, also served by Python's http.server," \
+    "and answers offline in both; the site fits its budget"

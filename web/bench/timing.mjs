@@ -1,7 +1,8 @@
 // How quickly the page answers, in headless Chromium on this machine: the
 // time from navigation to the first answer (loading the page, its scripts
 // and the module, and naming the date of the address), and from a
-// keystroke to the updated answer, in the DOM and in the next frame.
+// keystroke to the updated answer, in the DOM and in the next frame, and
+// from a pasted megabyte to its answer.
 //
 //   node web/bench/timing.mjs [RUNS] [LATENCY]   (after cmake --workflow --preset web)
 //
@@ -26,6 +27,8 @@ const browser = await launchBrowser();
 const firstAnswer = [];
 const toDom = [];
 const toFrame = [];
+const pasteHandled = [];
+const pasteFrame = [];
 try {
     for (let run = 0; run < runs; ++run) {
         // A fresh context each time: nothing cached, as on a first visit.
@@ -70,11 +73,25 @@ try {
                 toFrame.push(frame - at);
             }
         }
+        // A pasted megabyte: the input handler's time, and to the next frame.
+        const pasted = await page.evaluate(() => new Promise((resolve) => {
+            const field = document.getElementById("date");
+            const text = `12/25/${"0".repeat(1_000_000)}2000`;
+            const start = performance.now();
+            field.value = text;
+            field.dispatchEvent(new Event("input", { bubbles: true }));
+            const handled = performance.now();
+            requestAnimationFrame(() => setTimeout(() => resolve([handled - start, performance.now() - start])));
+        }));
+        pasteHandled.push(pasted[0]);
+        pasteFrame.push(pasted[1]);
         await context.close();
     }
     report("navigation to the first answer", firstAnswer);
     report("keystroke to the answer in the DOM", toDom);
     report("keystroke to the next frame", toFrame);
+    report("1 MB paste to the answer in the DOM", pasteHandled);
+    report("1 MB paste to the next frame", pasteFrame);
 } finally {
     await browser.close();
     await server.close();

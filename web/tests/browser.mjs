@@ -1,6 +1,6 @@
 // What the browser tests share: the built site served on 127.0.0.1, and
-// pages in Debian's headless Chromium that record every console error, page
-// error, failed request and request beyond the site.
+// pages in Debian's headless Chromium or Firefox ESR that record every
+// console error, page error, failed request and request beyond the site.
 //
 // The tests read DATEWHEEL_SITE (the built site), DATEWHEEL_CHROMIUM (the
 // browser) and DATEWHEEL_SCREENSHOTS (where to save screenshots), which
@@ -59,14 +59,29 @@ export async function serveSite({ own = false } = {}) {
     };
 }
 
-// Headless Chromium, kept off the network: this machine has none, and the
-// page must need none.
+// The browser engine the tests drive: "chromium" (Blink, through the
+// DevTools protocol) or "firefox" (Gecko, through WebDriver BiDi), both by
+// puppeteer-core, as DATEWHEEL_ENGINE says.
+export const engine = process.env.DATEWHEEL_ENGINE ?? "chromium";
+
+const kLaunch = { headless: true, timeout: 30_000, protocolTimeout: 30_000 };
+
+// The browser, headless and kept off the network: this machine has none, and
+// the page must need none.
 export function launchBrowser() {
+    if (engine === "firefox") {
+        return puppeteer.launch({
+            ...kLaunch,
+            browser: "firefox",
+            executablePath: process.env.DATEWHEEL_FIREFOX || "/usr/bin/firefox-esr",
+            // Gecko has no per-page emulation of the colour scheme: the light
+            // look, for the whole browser.
+            extraPrefsFirefox: { "layout.css.prefers-color-scheme.content-override": 1 },
+        });
+    }
     return puppeteer.launch({
+        ...kLaunch,
         executablePath: process.env.DATEWHEEL_CHROMIUM || "/usr/bin/chromium",
-        headless: true,
-        timeout: 30_000,
-        protocolTimeout: 30_000,
         args: [
             "--no-sandbox",
             "--disable-gpu",
@@ -114,7 +129,11 @@ export async function openPage(browser, origin, address = "index.html",
             console.error(`Content-Security-Policy violated: ${event.violatedDirective} ${event.blockedURI}`));
     });
     await page.setViewport({ width, height });
-    await page.emulateMediaFeatures([{ name: "prefers-color-scheme", value: colorScheme }]);
+    if (engine === "chromium") {
+        await page.emulateMediaFeatures([{ name: "prefers-color-scheme", value: colorScheme }]);
+    } else if (colorScheme !== "light") {
+        throw new Error(`${engine} shows only the light look here: the colour scheme is the whole browser's`);
+    }
     await beforeLoad(page);
     await page.goto(`${origin}/${address}`);
     await page.waitForFunction(() => document.getElementById("answer").value !== "");
@@ -154,9 +173,14 @@ export function state(page) {
     }));
 }
 
-// Replaces the field's text by typing `text` into it, key by key.
+// Replaces the field's text by typing `text` into it, key by key. The text
+// there is selected by script: a triple click selects it in Blink, not in
+// Gecko.
 export async function typeDate(page, text) {
-    await page.click("#date", { clickCount: 3 });
+    await page.$eval("#date", (field) => {
+        field.focus();
+        field.select();
+    });
     await page.keyboard.press("Backspace");
     await page.keyboard.type(text);
 }

@@ -61,7 +61,7 @@ test("types a date, turns the month, and picks a day, all by keyboard", async ()
     await page.keyboard.press("Enter");
     assert.equal((await state(page)).title, "March 2000");
     assert.equal((await tab(page, true)).id, "previous-month");
-    await page.keyboard.press("Space");
+    await page.keyboard.press(" ");
     assert.equal((await state(page)).title, "February 2000");
 
     // Into the grid, on the date's day; across the month's end by arrows.
@@ -93,7 +93,7 @@ test("types a date, turns the month, and picks a day, all by keyboard", async ()
     assert.equal(shown.selected, "20");
     assert.equal((await focused(page)).id, "day 20");  // the focus stays on the day picked
     await page.keyboard.press("ArrowDown");
-    await page.keyboard.press("Space");
+    await page.keyboard.press(" ");
     shown = await state(page);
     assert.equal(shown.field, "03/27/1999");
     assert.equal(shown.answer, "Saturday");
