@@ -1,6 +1,7 @@
-// How the page looks and what it weighs: a contrast of at least 4.5:1 for
-// all text in the light and the dark look, usable at 320 px, a polite live
-// region, and the whole site within 50 KiB. Saves screenshots of each look
+// How the page looks and what it weighs: the light and the dark look usable
+// at 320 px (the contrast of its text is axe's to check, in
+// accessibility.test.mjs), no layout shift, a polite live region, and the
+// whole site within 50 KiB. Saves screenshots of each look
 // at 320 and 1280 px, of a date and of a rejection, in
 // DATEWHEEL_SCREENSHOTS, for a person to look at.
 import assert from "node:assert/strict";
@@ -12,53 +13,13 @@ import { pagesForTests, site, typeDate } from "./browser.mjs";
 
 const pages = pagesForTests();
 
-// Every piece of text on the page whose contrast with what lies behind it is
-// below 4.5:1, by the formula of WCAG 2. Disabled buttons are exempt, as
-// WCAG exempts inactive controls.
-function lowContrast(page) {
-    return page.evaluate(() => {
-        const channels = (color) => color.match(/[\d.]+/g).map(Number);
-        const luminance = (color) => {
-            const [r, g, b] = channels(color).map((value) => {
-                const c = value / 255;
-                return c <= 0.03928 ? c / 12.92 : ((c + 0.055) / 1.055) ** 2.4;
-            });
-            return 0.2126 * r + 0.7152 * g + 0.0722 * b;
-        };
-        const backgroundOf = (element) => {
-            for (let e = element; e; e = e.parentElement) {
-                const background = getComputedStyle(e).backgroundColor;
-                if (channels(background)[3] !== 0) {
-                    return background;
-                }
-            }
-            return "rgb(255, 255, 255)";
-        };
-        const low = [];
-        for (const element of document.body.querySelectorAll("*")) {
-            const ownText = [...element.childNodes].some((n) => n.nodeType === Node.TEXT_NODE && n.data.trim());
-            const visible = element.offsetParent !== null || element.tagName === "BODY";
-            if (!(ownText || element.tagName === "INPUT") || !visible || element.closest(":disabled, noscript")) {
-                continue;
-            }
-            const [a, b] = [luminance(getComputedStyle(element).color), luminance(backgroundOf(element))];
-            const ratio = (Math.max(a, b) + 0.05) / (Math.min(a, b) + 0.05);
-            if (ratio < 4.5) {
-                low.push(`${element.tagName}#${element.id} "${element.textContent.trim().slice(0, 20)}": ${ratio.toFixed(2)}`);
-            }
-        }
-        return low;
-    });
-}
-
 for (const colorScheme of ["light", "dark"]) {
     for (const width of [320, 1280]) {
-        test(`${colorScheme} look at ${width} px: readable, fits, and saved as a screenshot`, async () => {
+        test(`${colorScheme} look at ${width} px: fits, and saved as a screenshot`, async () => {
             const { page, problems } = await pages.open("index.html#12/25/2000",
                 { width, height: 900, colorScheme });
             const scheme = await page.evaluate(() => matchMedia("(prefers-color-scheme: dark)").matches);
             assert.equal(scheme, colorScheme === "dark");
-            assert.deepEqual(await lowContrast(page), []);
             const fits = () => page.evaluate(() => document.documentElement.scrollWidth <= window.innerWidth);
             assert.ok(await fits(), `wider than ${width} px`);
             await page.$eval("#date", (field) => field.blur());
@@ -69,7 +30,6 @@ for (const colorScheme of ["light", "dark"]) {
             // A rejection shows the usage line and the hint, and the grid
             // its month with no day picked.
             await typeDate(page, "02/29/2001");
-            assert.deepEqual(await lowContrast(page), []);
             assert.ok(await fits(), `wider than ${width} px with a rejection`);
             await page.$eval("#date", (field) => field.blur());
             await page.screenshot({
