@@ -10,6 +10,9 @@ const decoder = new TextDecoder();
 // with up to 3 bytes to align them.
 const kNameRoom = 9;
 const kProblemRoom = 15;
+// readText's answer: five 32-bit numbers, the two names, and up to 3 bytes
+// to align it.
+const kReadingRoom = 5 * 4 + kNameRoom + kProblemRoom + 3;
 const kFieldsRoom = 3 * 4 + 3;
 
 // The module from a fetch() response; served without the type
@@ -34,15 +37,17 @@ export async function loadCalendar(source) {
     // memory, followed by `room` bytes for an answer; null when the module
     // cannot hold it.
     function withText(text, room, use) {
-        const bytes = encoder.encode(text);
-        const buffer = wasm.allocate(bytes.length + room);
+        // UTF-8 takes at most 3 bytes for each UTF-16 unit; written straight
+        // into the module's memory, with no copy in between.
+        const most = 3 * text.length;
+        const buffer = wasm.allocate(most + room);
         if (buffer === 0) {
             return null;
         }
         try {
             // The memory may have grown while allocating: view it afresh.
-            new Uint8Array(wasm.memory.buffer, buffer, bytes.length).set(bytes);
-            return use(buffer, bytes.length);
+            const { written } = encoder.encodeInto(text, new Uint8Array(wasm.memory.buffer, buffer, most));
+            return use(buffer, written);
         } finally {
             wasm.release(buffer);
         }
@@ -67,6 +72,18 @@ export async function loadCalendar(source) {
                 const length = wasm.problemOfText(buffer, size, name);
                 return decoder.decode(new Uint8Array(wasm.memory.buffer, name, length));
             });  // null: more text than the module can hold
+        },
+        // All of the above for a text at once, from one pass of the module
+        // over it: { name, month, day, year, problem }; null for more text
+        // than the module can hold.
+        read(text) {
+            return withText(text, kReadingRoom, (buffer, size) => {
+                const at = buffer + size + ((4 - (size % 4)) % 4);
+                wasm.readText(buffer, size, at);
+                const [month, day, year, nameLength, problemLength] = new Int32Array(wasm.memory.buffer, at, 5);
+                const bytes = (offset, length) => decoder.decode(new Uint8Array(wasm.memory.buffer, at + offset, length));
+                return { name: bytes(20, nameLength), month, day, year, problem: bytes(29, problemLength) };
+            });
         },
         // The fields of a date text, { month, day, year }, each 0 where it
         // cannot be read; day is not 0 exactly when the text is a date.

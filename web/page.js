@@ -149,24 +149,23 @@ const kHints = {
     },
 };
 
-function hintFor(text, fields) {
-    const hint = kHints[calendar.problemOf(text)];
+function hintFor(problem, fields) {
+    const hint = kHints[problem];
     return hint ? hint(fields) : "That is not a date of this calendar.";
 }
 
 // Answers the text of the field: the weekday name, or the usage line and the
 // hint.
 function answerField() {
-    const text = field.value;
-    const name = calendar.weekdayOf(text);
-    const fields = calendar.fieldsOf(text);
+    const reading = calendar.read(field.value) ?? { name: "", month: 0, day: 0, year: 0, problem: null };
+    const { name, problem, ...fields } = reading;
     answer.value = name || kUsage;
     answer.classList.toggle("usage", name === "");
     hint.hidden = name !== "";
     if (name) {
         field.removeAttribute("aria-invalid");
     } else {
-        hint.textContent = hintFor(text, fields);
+        hint.textContent = hintFor(problem, fields);
         field.setAttribute("aria-invalid", "true");
     }
     announceSoon();
