@@ -27,7 +27,9 @@ DATEWHEEL_ORIGIN=http://127.0.0.1:$port ctest --test-dir build/web -R 'web\.(fir
     --output-on-failure
 
 echo "== timings (a few runs; not checked)"
-node web/bench/timing.mjs 5
+for engine in chromium firefox; do
+    DATEWHEEL_ENGINE=$engine node web/bench/timing.mjs 5
+done
 
 proved "the module agrees with the native library over years -3000..3000 and a sample of the range;" \
     "the page passes its tests in headless Chromium and Firefox ESR, also served by Python's http.server," \

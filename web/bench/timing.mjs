@@ -1,4 +1,5 @@
-// How quickly the page answers, in headless Chromium on this machine: the
+// How quickly the page answers, in headless Chromium or Firefox on this
+// machine (DATEWHEEL_ENGINE, as for the tests): the
 // time from navigation to the first answer (loading the page, its scripts
 // and the module, and naming the date of the address), and from a
 // keystroke to the updated answer, in the DOM and in the next frame, and
@@ -8,8 +9,8 @@
 //
 // Prints the median and the 90th percentile of each over RUNS (default 30).
 // With LATENCY (milliseconds), every request takes that much longer, as
-// over a network (Chromium's network emulation).
-import { launchBrowser, serveSite } from "../tests/browser.mjs";
+// over a network (Chromium's network emulation; Chromium only).
+import { engine, launchBrowser, serveSite } from "../tests/browser.mjs";
 
 const runs = Number(process.argv[2] ?? 30);
 const latency = Number(process.argv[3] ?? 0);
@@ -22,8 +23,13 @@ const report = (what, values) =>
     console.log(`${what.padEnd(40)} median ${quantile(values, 0.5).toFixed(1).padStart(6)} ms`
         + `   90% ${quantile(values, 0.9).toFixed(1).padStart(6)} ms   (${values.length} runs)`);
 
+if (latency > 0 && engine !== "chromium") {
+    console.error(`timing.mjs: LATENCY needs Chromium's network emulation, which ${engine} lacks`);
+    process.exit(2);
+}
 const server = await serveSite();
 const browser = await launchBrowser();
+console.log(`${engine} ${(await browser.version()).replace(/^[^/]*\//, "")}`);
 const firstAnswer = [];
 const toDom = [];
 const toFrame = [];
