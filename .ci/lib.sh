@@ -70,3 +70,14 @@ test_cross_targets() {
         proved "the test suite passes on ${ran[*]}"
     fi
 }
+
+# The npm packages of web/ (the browser drivers, axe-core, Lighthouse), as
+# package-lock.json pins them. Node trusts only its own certificate
+# authorities unless told otherwise; npm reaches the registry with the ones
+# this system trusts.
+web_packages() {
+    if [[ -z ${NODE_EXTRA_CA_CERTS:-} && -f /etc/ssl/certs/ca-certificates.crt ]]; then
+        export NODE_EXTRA_CA_CERTS=/etc/ssl/certs/ca-certificates.crt
+    fi
+    (cd web && npm ci --no-audit --no-fund)
+}

@@ -2,12 +2,7 @@
 # in headless Chromium and Firefox ESR, served by the tests' own server and
 # by Python's.
 
-# Node trusts only its own certificate authorities unless told otherwise;
-# npm reaches the registry with the ones this system trusts.
-if [[ -z ${NODE_EXTRA_CA_CERTS:-} && -f /etc/ssl/certs/ca-certificates.crt ]]; then
-    export NODE_EXTRA_CA_CERTS=/etc/ssl/certs/ca-certificates.crt
-fi
-(cd web && npm ci --no-audit --no-fund)
+web_packages
 cmake --workflow --preset web --fresh
 site=build/web/site
 echo "site: $(du -cb "$site"/* | tail -n 1 | cut -f 1) bytes; module: $(stat -c %s "$site/calendar.wasm") bytes, sha256 $(sha256sum <"$site/calendar.wasm" | cut -c 1-16)"

@@ -9,6 +9,7 @@
 import { readFile } from "node:fs/promises";
 import http from "node:http";
 import path from "node:path";
+import zlib from "node:zlib";
 import { after, before } from "node:test";
 import { fileURLToPath } from "node:url";
 import puppeteer from "puppeteer-core";
@@ -29,8 +30,12 @@ const kTypes = {
 // Serves the site's files, and nothing outside it, on a free port of
 // 127.0.0.1. Resolves to { origin, close }. With DATEWHEEL_ORIGIN set, the
 // site is taken from that server instead (python3 -m http.server, say),
-// unless `own` asks for a server that the caller can stop.
-export async function serveSite({ own = false } = {}) {
+// unless `own` asks for a server that the caller can stop. With `host`, it
+// serves as a static host would: compressed (Brotli or gzip, as the browser
+// accepts) and with cache lifetimes, a day for the page's parts and none
+// for the page itself, its worker and its manifest, which must be asked
+// for afresh so that a new release is seen.
+export async function serveSite({ own = false, host = false } = {}) {
     if (process.env.DATEWHEEL_ORIGIN && !own) {
         return { origin: process.env.DATEWHEEL_ORIGIN.replace(/\/$/, ""), close: async () => {} };
     }
@@ -42,12 +47,31 @@ export async function serveSite({ own = false } = {}) {
             response.writeHead(404).end();
             return;
         }
+        let body;
         try {
-            const body = await readFile(file);
-            response.writeHead(200, { "Content-Type": type, "Cache-Control": "no-store" }).end(body);
+            body = await readFile(file);
         } catch {
             response.writeHead(404).end();
+            return;
         }
+        if (!host) {
+            response.writeHead(200, { "Content-Type": type, "Cache-Control": "no-store" }).end(body);
+            return;
+        }
+        const headers = {
+            "Content-Type": type,
+            "Cache-Control": /\.(html|webmanifest)$|\/sw\.js$/.test(file) ? "no-cache" : "public, max-age=86400",
+            "Vary": "Accept-Encoding",
+        };
+        const accepted = request.headers["accept-encoding"] ?? "";
+        if (/\bbr\b/.test(accepted)) {
+            headers["Content-Encoding"] = "br";
+            body = zlib.brotliCompressSync(body);
+        } else if (/\bgzip\b/.test(accepted)) {
+            headers["Content-Encoding"] = "gzip";
+            body = zlib.gzipSync(body, { level: 9 });
+        }
+        response.writeHead(200, headers).end(body);
     });
     await new Promise((resolve) => server.listen(0, "127.0.0.1", resolve));
     return {
