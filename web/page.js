@@ -92,14 +92,35 @@ function today() {
 // address costs far more than answering.
 const kLongestAddressText = 256;
 
-// Puts `text` in the address, in a new history entry or in the current one.
+// How long typing pauses before the address follows it. Browsers limit how
+// often a page may change its address (WebKit refuses a 101st
+// replaceState within 10 seconds), and the answer must never wait on it.
+const kPauseBeforeAddress = 300;  // milliseconds
+let addressing = 0;
+
+// Puts `text` in the address: at once in a new history entry, or in the
+// current one once typing pauses.
 function setAddress(text, newEntry) {
+    clearTimeout(addressing);
+    if (newEntry) {
+        writeAddress(text, true);
+    } else {
+        addressing = setTimeout(() => writeAddress(text, false), kPauseBeforeAddress);
+    }
+}
+
+function writeAddress(text, newEntry) {
+    clearTimeout(addressing);
     const carried = text !== "" && text.length <= kLongestAddressText;
     const address = carried ? `#${encodeURI(text)}` : location.pathname + location.search;
-    if (newEntry) {
-        history.pushState(null, "", address);
-    } else {
-        history.replaceState(null, "", address);
+    try {
+        if (newEntry) {
+            history.pushState(null, "", address);
+        } else {
+            history.replaceState(null, "", address);
+        }
+    } catch {
+        // Refused by the browser's limit: the address lags, nothing else.
     }
 }
 
@@ -333,17 +354,19 @@ async function start() {
     answerField();
 
     field.addEventListener("input", () => {
+        answerField();
         setAddress(field.value, settled);
         settled = false;
-        answerField();
     });
     form.addEventListener("submit", (event) => {
         event.preventDefault();
         settled = true;
         answerField();
         announceNow();
+        writeAddress(field.value, false);  // now, not after the pause
     });
     window.addEventListener("popstate", () => {
+        clearTimeout(addressing);
         field.value = textOfAddress() || dateText(today());
         settled = true;
         answerField();

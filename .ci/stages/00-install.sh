@@ -16,7 +16,7 @@ packages=(
     # The web page: clang for WebAssembly with its C and C++ libraries, and
     # the browsers for its tests
     lld wasi-libc libc++-14-dev-wasm32 libc++abi-14-dev-wasm32 libclang-rt-14-dev-wasm32 binaryen
-    chromium firefox-esr python3
+    chromium firefox-esr webkit2gtk-driver xvfb python3
 )
 # Node.js and npm from Debian, unless a node of another origin (NodeSource's,
 # which brings its own npm) is already here.

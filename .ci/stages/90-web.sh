@@ -1,6 +1,7 @@
 # The web page: the calendar compiled to WebAssembly, the site, and its tests
-# in headless Chromium and Firefox ESR, served by the tests' own server and
-# by Python's.
+# in Chromium and Firefox ESR (headless) and WebKitGTK (under Xvfb, which
+# its tests start and stop), served by the tests' own server and by
+# Python's.
 
 web_packages
 cmake --workflow --preset web --fresh
@@ -18,7 +19,7 @@ for _ in $(seq 50); do
     sleep 0.1
 done
 [[ -n $port ]] || fail "python3 -m http.server did not start"
-DATEWHEEL_ORIGIN=http://127.0.0.1:$port ctest --test-dir build/web -R 'web\.(firefox\.)?(answers|address|grid)' \
+DATEWHEEL_ORIGIN=http://127.0.0.1:$port ctest --test-dir build/web -R 'web\.((firefox|webkit)\.)?(answers|address|grid)' \
     --output-on-failure
 
 echo "== timings (a few runs; not checked)"
@@ -27,5 +28,5 @@ for engine in chromium firefox; do
 done
 
 proved "the module agrees with the native library over years -3000..3000 and a sample of the range;" \
-    "the page passes its tests in headless Chromium and Firefox ESR, also served by Python's http.server," \
-    "and answers offline in both; the site fits its budget"
+    "the page passes its tests in Chromium, Firefox ESR and WebKitGTK, also served by Python's http.server," \
+    "and answers offline in Chromium and Firefox; axe finds no violation; the site fits its budget"

@@ -27,7 +27,8 @@ test("opens with the date of the address", async () => {
 test("typing updates the address; Back and Forward step through the dates", async () => {
     const { page, problems } = await pages.open("index.html#12/25/2000");
     await typeDate(page, "01/01/2000");
-    assert.equal((await state(page)).hash, "#01/01/2000");
+    // The address follows once typing pauses.
+    await page.waitForFunction(() => location.hash === "#01/01/2000");
     await page.keyboard.press("Enter");
     await page.click('#month td[data-day="15"]');
     let shown = await state(page);
@@ -64,6 +65,7 @@ test("keeps any text in the address, and gives it back unchanged", async () => {
     const { page, problems } = await pages.open("index.html#12/25/2000");
     const text = "12/25/2000 #%? \u00e9\uFF11";
     await typeDate(page, text);
+    await page.keyboard.press("Enter");  // the address follows at once
     const address = await page.evaluate(() => location.href);
     const { page: reopened } = await pages.open(address.slice(address.indexOf("index.html")));
     assert.equal((await state(reopened)).field, text);
@@ -74,12 +76,16 @@ test("keeps any text in the address, and gives it back unchanged", async () => {
 // writing the address.
 test("answers a text of a million characters, and leaves it out of the address", async () => {
     const { page, problems } = await pages.open("index.html#12/25/2000");
-    await page.$eval("#date", (field) => {
-        field.value = `12/25/${"0".repeat(1_000_000)}2000`;
+    const kept = await page.$eval("#date", (field) => {
+        const text = `12/25/${"0".repeat(1_000_000)}2000`;
+        field.value = text;
         field.dispatchEvent(new Event("input", { bubbles: true }));
+        return field.value === text;
     });
     const shown = await state(page);
-    assert.equal(shown.answer, "Monday");
+    // WebKit keeps at most 524,288 characters in a field, which cuts the
+    // year off; the answer is then the program's for what the field holds.
+    assert.equal(shown.answer, kept ? "Monday" : "Usage: datewheel mm/dd/[year]");
     assert.equal(shown.hash, "");
     await page.$eval("#date", (field) => {
         field.value = "x".repeat(1_000_000);

@@ -3,10 +3,14 @@
 import assert from "node:assert/strict";
 import { test } from "node:test";
 
-import { kUsage, pagesForTests, state, typeDate } from "./browser.mjs";
+import { cannot, kUsage, pagesForTests, state, typeDate } from "./browser.mjs";
 
 const pages = pagesForTests();
 
+// Typed key by key, these are some 200 keystrokes in a few seconds. WebKit
+// refuses a page's 101st change of its address within 10 seconds, and the
+// page used to change it at every keystroke before answering: from the
+// tenth date on, WebKit showed the usage line.
 test("names the weekday of every date of the program's table", async () => {
     const { page, problems } = await pages.open();
     const table = [
@@ -122,7 +126,8 @@ test("announces the answer for the text typed once typing pauses, or at once on 
     assert.deepEqual(problems, []);
 });
 
-test("says what failed when the calendar cannot be loaded, and offers nothing that cannot work", async () => {
+test("says what failed when the calendar cannot be loaded, and offers nothing that cannot work",
+    { skip: cannot("intercept") }, async () => {
     const notFound = async (page) => {
         await page.setRequestInterception(true);
         page.on("request", (request) => {

@@ -1,6 +1,7 @@
 // What the browser tests share: the built site served on 127.0.0.1, and
 // pages in Debian's headless Chromium or Firefox ESR that record every
-// console error, page error, failed request and request beyond the site.
+// console error, page error, failed request and request beyond the site, or
+// in WebKitGTK, which reports none of these through its driver.
 //
 // The tests read DATEWHEEL_SITE (the built site), DATEWHEEL_CHROMIUM (the
 // browser) and DATEWHEEL_SCREENSHOTS (where to save screenshots), which
@@ -83,16 +84,34 @@ export async function serveSite({ own = false, host = false } = {}) {
     };
 }
 
-// The browser engine the tests drive: "chromium" (Blink, through the
-// DevTools protocol) or "firefox" (Gecko, through WebDriver BiDi), both by
-// puppeteer-core, as DATEWHEEL_ENGINE says.
+// The browser engine the tests drive, as DATEWHEEL_ENGINE says: "chromium"
+// (Blink, through the DevTools protocol) or "firefox" (Gecko, through
+// WebDriver BiDi), both by puppeteer-core, or "webkit" (WebKitGTK's
+// MiniBrowser through WebKitWebDriver and selenium-webdriver, under Xvfb:
+// see webkit.mjs).
 export const engine = process.env.DATEWHEEL_ENGINE ?? "chromium";
+
+// Why this engine's driver cannot do what a test needs, or null where it can.
+export function cannot(what) {
+    const limits = {
+        webkit: {
+            intercept: "WebKitWebDriver cannot intercept requests",
+            contexts: "WebKitWebDriver has one window and no browser contexts",
+            worker: "WebKitWebDriver's MiniBrowser keeps no service worker across a stopped server here",
+        },
+    };
+    return limits[engine]?.[what] ?? null;
+}
 
 const kLaunch = { headless: true, timeout: 30_000, protocolTimeout: 30_000 };
 
 // The browser, headless and kept off the network: this machine has none, and
 // the page must need none.
-export function launchBrowser() {
+export async function launchBrowser() {
+    if (engine === "webkit") {
+        const { launchWebKit } = await import("./webkit.mjs");
+        return launchWebKit();
+    }
     if (engine === "firefox") {
         return puppeteer.launch({
             ...kLaunch,
@@ -126,6 +145,9 @@ export function launchBrowser() {
 // the page is loaded.
 export async function openPage(browser, origin, address = "index.html",
     { width = 1280, height = 900, colorScheme = "light", fresh = false, beforeLoad = async () => {} } = {}) {
+    if (fresh && cannot("contexts")) {
+        throw new Error(cannot("contexts"));
+    }
     const page = await (fresh ? await browser.createBrowserContext() : browser).newPage();
     page.setDefaultTimeout(10_000);
     const problems = [];
@@ -207,4 +229,6 @@ export async function typeDate(page, text) {
     });
     await page.keyboard.press("Backspace");
     await page.keyboard.type(text);
+    // Every key handled, in engines whose driver answers before the page has.
+    await page.waitForFunction((typed) => document.getElementById("date").value === typed, {}, text);
 }

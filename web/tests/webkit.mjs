@@ -1,0 +1,166 @@
+// WebKit for the browser tests: Debian's WebKitGTK MiniBrowser, driven by
+// WebKitWebDriver through selenium-webdriver, behind the small part of
+// puppeteer's Page that the behaviour tests use, so that the same tests run
+// in all three engines.
+//
+// MiniBrowser has no headless mode, so it runs on an Xvfb display that
+// launchWebKit starts and close() stops; without a display the driver's
+// session request hangs. What WebDriver cannot do here, the adapter refuses
+// by name instead of pretending: it has one window (a new page replaces the
+// one before), no events for console messages or requests, and no request
+// interception; the window is at least 447 px wide.
+import { spawn } from "node:child_process";
+import net from "node:net";
+
+import { Builder, By, Key } from "selenium-webdriver";
+
+const kMiniBrowser = process.env.DATEWHEEL_MINIBROWSER || "/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser";
+const kTimeout = 10_000;
+
+// puppeteer's names of keys, as WebDriver's.
+const kKeys = {
+    Enter: Key.ENTER,
+    Backspace: Key.BACK_SPACE,
+    Tab: Key.TAB,
+    Shift: Key.SHIFT,
+    Control: Key.CONTROL,
+    ArrowLeft: Key.ARROW_LEFT,
+    ArrowRight: Key.ARROW_RIGHT,
+    ArrowUp: Key.ARROW_UP,
+    ArrowDown: Key.ARROW_DOWN,
+    Home: Key.HOME,
+    End: Key.END,
+    PageUp: Key.PAGE_UP,
+    PageDown: Key.PAGE_DOWN,
+};
+const key = (name) => kKeys[name] ?? name;
+
+// A free port of 127.0.0.1.
+function freePort() {
+    return new Promise((resolve, reject) => {
+        const server = net.createServer().on("error", reject);
+        server.listen(0, "127.0.0.1", () => {
+            const { port } = server.address();
+            server.close(() => resolve(port));
+        });
+    });
+}
+
+// Resolves once something listens on the port, or rejects after `limit` ms.
+async function listening(port, limit) {
+    const deadline = Date.now() + limit;
+    for (;;) {
+        const open = await new Promise((resolve) => {
+            const socket = net.connect(port, "127.0.0.1", () => {
+                socket.end();
+                resolve(true);
+            }).on("error", () => resolve(false));
+        });
+        if (open) {
+            return;
+        }
+        if (Date.now() > deadline) {
+            throw new Error(`WebKitWebDriver did not listen on port ${port} within ${limit} ms`);
+        }
+        await new Promise((resolve) => setTimeout(resolve, 100));
+    }
+}
+
+// A process that is ended with the browser, killed if it outlives it.
+function started(command, args, options) {
+    const child = spawn(command, args, { stdio: ["ignore", "pipe", "ignore"], ...options });
+    child.on("error", () => {});
+    return child;
+}
+
+function pageOf(driver) {
+    const script = (fn, ...args) => driver.executeScript(`return (${fn}).apply(null, arguments)`, ...args);
+    // WebKitWebDriver answers before the page has handled the keys it
+    // sent; a frame and a task later it has.
+    const perform = async (actions) => {
+        await actions.perform();
+        await driver.executeScript("return new Promise((done) => requestAnimationFrame(() => setTimeout(done, 0)))");
+    };
+    return {
+        setDefaultTimeout() {},
+        // No events come through WebDriver: nothing to listen to.
+        on() {},
+        async evaluateOnNewDocument() {},
+        async setViewport({ width, height }) {
+            await driver.manage().window().setRect({ width: Math.max(width, 447), height });
+        },
+        async goto(url) {
+            await driver.get(url);
+        },
+        url: () => driver.getCurrentUrl(),
+        evaluate: script,
+        $eval: (selector, fn, ...args) => driver.executeScript(
+            `return (${fn}).apply(null, [document.querySelector(arguments[0]), ...[...arguments].slice(1)])`,
+            selector, ...args),
+        $$eval: (selector, fn, ...args) => driver.executeScript(
+            `return (${fn}).apply(null, [[...document.querySelectorAll(arguments[0])], ...[...arguments].slice(1)])`,
+            selector, ...args),
+        async waitForFunction(fn, options, ...args) {
+            await driver.wait(async () => Boolean(await script(fn, ...args)), kTimeout, `waiting for ${fn}`);
+        },
+        async click(selector) {
+            await driver.findElement(By.css(selector)).click();
+        },
+        async focus(selector) {
+            await driver.executeScript("document.querySelector(arguments[0]).focus()", selector);
+        },
+        keyboard: {
+            press: (name) => perform(driver.actions().keyDown(key(name)).keyUp(key(name))),
+            down: (name) => perform(driver.actions().keyDown(key(name))),
+            up: (name) => perform(driver.actions().keyUp(key(name))),
+            type: (text) => perform(driver.actions().sendKeys(text)),
+        },
+        goBack: () => driver.navigate().back(),
+        goForward: () => driver.navigate().forward(),
+        reload: () => driver.navigate().refresh(),
+        async close() {},
+        setRequestInterception() {
+            throw new Error("WebKitWebDriver cannot intercept requests");
+        },
+    };
+}
+
+// MiniBrowser on a display of its own, with WebKitWebDriver on a free port:
+// { newPage(), version(), close() }, as much of puppeteer's Browser as the
+// tests use.
+export async function launchWebKit() {
+    const xvfb = started("Xvfb", ["-displayfd", "1", "-screen", "0", "1280x1024x24", "-nolisten", "tcp"]);
+    const display = await new Promise((resolve, reject) => {
+        xvfb.stdout.once("data", (data) => resolve(String(data).trim()));
+        xvfb.once("exit", () => reject(new Error("Xvfb did not start")));
+    });
+    const port = await freePort();
+    const webDriver = started("WebKitWebDriver", [`--port=${port}`], { env: { ...process.env, DISPLAY: `:${display}` } });
+    const stop = () => {
+        webDriver.kill();
+        xvfb.kill();
+    };
+    let driver;
+    try {
+        await listening(port, 30_000);
+        driver = await new Builder().usingServer(`http://127.0.0.1:${port}`).withCapabilities({
+            "browserName": "MiniBrowser",
+            "webkitgtk:browserOptions": { binary: kMiniBrowser, args: ["--automation"] },
+        }).build();
+        await driver.manage().setTimeouts({ script: kTimeout, pageLoad: 30_000 });
+    } catch (error) {
+        stop();
+        throw error;
+    }
+    return {
+        newPage: async () => pageOf(driver),
+        version: async () => (await driver.getCapabilities()).get("browserVersion"),
+        async close() {
+            try {
+                await driver.quit();
+            } finally {
+                stop();
+            }
+        },
+    };
+}
