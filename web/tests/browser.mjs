@@ -107,19 +107,20 @@ const kLaunch = { headless: true, timeout: 30_000, protocolTimeout: 30_000 };
 
 // The browser, headless and kept off the network: this machine has none, and
 // the page must need none.
-export async function launchBrowser() {
+// Gecko and WebKitGTK have no per-page emulation of the colour scheme:
+// `colorScheme` sets it for their whole browser (Chromium's pages set their
+// own).
+export async function launchBrowser({ colorScheme = "light" } = {}) {
     if (engine === "webkit") {
         const { launchWebKit } = await import("./webkit.mjs");
-        return launchWebKit();
+        return launchWebKit({ colorScheme });
     }
     if (engine === "firefox") {
         return puppeteer.launch({
             ...kLaunch,
             browser: "firefox",
             executablePath: process.env.DATEWHEEL_FIREFOX || "/usr/bin/firefox-esr",
-            // Gecko has no per-page emulation of the colour scheme: the light
-            // look, for the whole browser.
-            extraPrefsFirefox: { "layout.css.prefers-color-scheme.content-override": 1 },
+            extraPrefsFirefox: { "layout.css.prefers-color-scheme.content-override": colorScheme === "dark" ? 0 : 1 },
         });
     }
     return puppeteer.launch({
@@ -177,8 +178,6 @@ export async function openPage(browser, origin, address = "index.html",
     await page.setViewport({ width, height });
     if (engine === "chromium") {
         await page.emulateMediaFeatures([{ name: "prefers-color-scheme", value: colorScheme }]);
-    } else if (colorScheme !== "light") {
-        throw new Error(`${engine} shows only the light look here: the colour scheme is the whole browser's`);
     }
     await beforeLoad(page);
     await page.goto(`${origin}/${address}`);

@@ -10,6 +10,7 @@
 // one before), no events for console messages or requests, and no request
 // interception; the window is at least 447 px wide.
 import { spawn } from "node:child_process";
+import { writeFile } from "node:fs/promises";
 import net from "node:net";
 
 import { Builder, By, Key } from "selenium-webdriver";
@@ -119,6 +120,10 @@ function pageOf(driver) {
         goForward: () => driver.navigate().forward(),
         reload: () => driver.navigate().refresh(),
         async close() {},
+        // The viewport only: WebDriver has no full-page screenshot.
+        async screenshot({ path }) {
+            await writeFile(path, Buffer.from(await driver.takeScreenshot(), "base64"));
+        },
         setRequestInterception() {
             throw new Error("WebKitWebDriver cannot intercept requests");
         },
@@ -128,14 +133,17 @@ function pageOf(driver) {
 // MiniBrowser on a display of its own, with WebKitWebDriver on a free port:
 // { newPage(), version(), close() }, as much of puppeteer's Browser as the
 // tests use.
-export async function launchWebKit() {
+export async function launchWebKit({ colorScheme = "light" } = {}) {
     const xvfb = started("Xvfb", ["-displayfd", "1", "-screen", "0", "1280x1024x24", "-nolisten", "tcp"]);
     const display = await new Promise((resolve, reject) => {
         xvfb.stdout.once("data", (data) => resolve(String(data).trim()));
         xvfb.once("exit", () => reject(new Error("Xvfb did not start")));
     });
     const port = await freePort();
-    const webDriver = started("WebKitWebDriver", [`--port=${port}`], { env: { ...process.env, DISPLAY: `:${display}` } });
+    // GTK's dark theme is what WebKitGTK takes for prefers-color-scheme: dark.
+    const theme = colorScheme === "dark" ? { GTK_THEME: "Adwaita:dark" } : {};
+    const webDriver = started("WebKitWebDriver", [`--port=${port}`],
+        { env: { ...process.env, ...theme, DISPLAY: `:${display}` } });
     const stop = () => {
         webDriver.kill();
         xvfb.kill();
