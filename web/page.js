@@ -352,6 +352,9 @@ async function start() {
     shown = { year: today().year, month: today().month };
     field.value = textOfAddress() || dateText(today());
     answerField();
+    // When the page first answered, on the clock that starts at navigation:
+    // for the timing benchmark, in any browser.
+    performance.mark("datewheel:first-answer");
 
     field.addEventListener("input", () => {
         answerField();

@@ -23,7 +23,7 @@ DATEWHEEL_ORIGIN=http://127.0.0.1:$port ctest --test-dir build/web -R 'web\.((fi
     --output-on-failure
 
 echo "== timings (a few runs; not checked)"
-for engine in chromium firefox; do
+for engine in chromium firefox webkit; do
     DATEWHEEL_ENGINE=$engine node web/bench/timing.mjs 5
 done
 

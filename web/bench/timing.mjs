@@ -1,4 +1,4 @@
-// How quickly the page answers, in headless Chromium or Firefox on this
+// How quickly the page answers, in Chromium, Firefox or WebKitGTK on this
 // machine (DATEWHEEL_ENGINE, as for the tests): the
 // time from navigation to the first answer (loading the page, its scripts
 // and the module, and naming the date of the address), and from a
@@ -38,23 +38,18 @@ const pasteFrame = [];
 try {
     for (let run = 0; run < runs; ++run) {
         // A fresh context each time: nothing cached, as on a first visit.
-        const context = await browser.createBrowserContext();
+        // (WebKit's driver has one window: there the later loads may find
+        // the site in the browser's cache.)
+        const context = engine === "webkit" ? browser : await browser.createBrowserContext();
         const page = await context.newPage();
         if (latency > 0) {
             await page.emulateNetworkConditions({ download: -1, upload: -1, latency });
         }
-        // Times on the page's own clock, which starts at navigation.
-        await page.evaluateOnNewDocument(() => {
-            new MutationObserver((_, observer) => {
-                if (document.getElementById("answer")?.value) {
-                    window.firstAnswerAt = performance.now();
-                    observer.disconnect();
-                }
-            }).observe(document, { subtree: true, childList: true, characterData: true });
-        });
-        await page.goto(`${server.origin}/index.html#12/25/200`);
-        await page.waitForFunction(() => window.firstAnswerAt !== undefined);
-        firstAnswer.push(await page.evaluate(() => window.firstAnswerAt));
+        // The page marks its first answer on its own clock, which starts at
+        // navigation.
+        await page.goto(`${server.origin}/index.html?run=${run}#12/25/200`);
+        await page.waitForFunction(() => performance.getEntriesByName("datewheel:first-answer").length > 0);
+        firstAnswer.push(await page.evaluate(() => performance.getEntriesByName("datewheel:first-answer")[0].startTime));
 
         await page.focus("#date");
         await page.evaluate(() => {
@@ -91,7 +86,9 @@ try {
         }));
         pasteHandled.push(pasted[0]);
         pasteFrame.push(pasted[1]);
-        await context.close();
+        if (context !== browser) {
+            await context.close();
+        }
     }
     report("navigation to the first answer", firstAnswer);
     report("keystroke to the answer in the DOM", toDom);
