@@ -29,4 +29,4 @@ done
 
 proved "the module agrees with the native library over years -3000..3000 and a sample of the range;" \
     "the page passes its tests in Chromium, Firefox ESR and WebKitGTK, also served by Python's http.server," \
-    "and answers offline in Chromium and Firefox; axe finds no violation; the site fits its budget"
+    "and answers offline in all three; axe finds no violation; the site fits its budget"

@@ -97,7 +97,6 @@ export function cannot(what) {
         webkit: {
             intercept: "WebKitWebDriver cannot intercept requests",
             contexts: "WebKitWebDriver has one window and no browser contexts",
-            worker: "WebKitWebDriver's MiniBrowser keeps no service worker across a stopped server here",
         },
     };
     return limits[engine]?.[what] ?? null;

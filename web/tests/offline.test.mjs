@@ -1,6 +1,7 @@
 // Offline: once the page has been opened, its service worker keeps the
 // site, so that a reload and a new tab answer with the server gone, at
-// index.html and at the site's folder address alike.
+// index.html and at the site's folder address alike. (WebKit's driver has
+// one window: its "new tab" is that window, sent to the folder's address.)
 import assert from "node:assert/strict";
 import { test } from "node:test";
 
