@@ -140,6 +140,19 @@ export async function launchBrowser({ colorScheme = "light" } = {}) {
 
 // A new page showing `address` (relative to the site), once the page has
 // answered. `problems` collects what must never happen.
+// Sets the page's viewport. Firefox ESR before 128 lacks the command that
+// puppeteer sends with it (emulation.setScreenOrientationOverride), after
+// setting the viewport itself: that refusal alone is let pass.
+async function setViewport(page, width, height) {
+    try {
+        await page.setViewport({ width, height });
+    } catch (error) {
+        if (engine !== "firefox" || !/setScreenOrientationOverride/.test(error.message)) {
+            throw error;
+        }
+    }
+}
+
 // With `fresh`, the page opens in a browser context of its own, as on a
 // first visit: no service worker, no cache. `beforeLoad(page)` runs before
 // the page is loaded.
@@ -174,7 +187,7 @@ export async function openPage(browser, origin, address = "index.html",
         document.addEventListener("securitypolicyviolation", (event) =>
             console.error(`Content-Security-Policy violated: ${event.violatedDirective} ${event.blockedURI}`));
     });
-    await page.setViewport({ width, height });
+    await setViewport(page, width, height);
     if (engine === "chromium") {
         await page.emulateMediaFeatures([{ name: "prefers-color-scheme", value: colorScheme }]);
     }
