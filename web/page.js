@@ -212,6 +212,9 @@ function drawMonth() {
     const first = columns.indexOf(calendar.weekdayOf(dateText({ year, month, day: 1 })));
     focusDay = Math.min(Math.max(focusDay, 1), days);
     const hadFocus = weeks.contains(document.activeElement);
+    // A step button with the focus, which may lose it as it is disabled
+    // below (some browsers move the focus to the body at once).
+    const focusedStep = Object.hasOwn(steps, document.activeElement?.id) ? document.activeElement : null;
 
     title.textContent = monthName(month, year);
     const now = today();
@@ -242,13 +245,12 @@ function drawMonth() {
         focusedCell().focus();
     }
     for (const [id, step] of Object.entries(steps)) {
-        const button = document.getElementById(id);
-        button.disabled = step(shown) === null;
-        // A step button that has just reached the calendar's end passes
-        // its focus to the grid, which can still move.
-        if (button.disabled && document.activeElement === button) {
-            focusedCell().focus();
-        }
+        document.getElementById(id).disabled = step(shown) === null;
+    }
+    // A step button that has just reached the calendar's end passes its
+    // focus to the grid, which can still move.
+    if (focusedStep?.disabled) {
+        focusedCell().focus();
     }
 }
 
