@@ -10,7 +10,7 @@
 // Prints the median and the 90th percentile of each over RUNS (default 30).
 // With LATENCY (milliseconds), every request takes that much longer, as
 // over a network (Chromium's network emulation; Chromium only).
-import { engine, launchBrowser, serveSite } from "../tests/browser.mjs";
+import { engine, launchBrowser, serveSite, waitFor } from "../tests/browser.mjs";
 
 const runs = Number(process.argv[2] ?? 30);
 const latency = Number(process.argv[3] ?? 0);
@@ -48,7 +48,7 @@ try {
         // The page marks its first answer on its own clock, which starts at
         // navigation.
         await page.goto(`${server.origin}/index.html?run=${run}#12/25/200`);
-        await page.waitForFunction(() => performance.getEntriesByName("datewheel:first-answer").length > 0);
+        await waitFor(page, () => performance.getEntriesByName("datewheel:first-answer").length > 0);
         firstAnswer.push(await page.evaluate(() => performance.getEntriesByName("datewheel:first-answer")[0].startTime));
 
         await page.focus("#date");
@@ -67,7 +67,7 @@ try {
         for (const key of ["End", "0", "Backspace", "0", "Backspace"]) {
             await page.keyboard.press(key);
         }
-        await page.waitForFunction(() => window.keystrokes.every((k) => k.frame !== undefined || k.dom === undefined));
+        await waitFor(page, () => window.keystrokes.every((k) => k.frame !== undefined || k.dom === undefined));
         for (const { at, dom, frame } of await page.evaluate(() => window.keystrokes)) {
             if (dom !== undefined) {
                 toDom.push(dom - at);

@@ -3,7 +3,7 @@
 import assert from "node:assert/strict";
 import { test } from "node:test";
 
-import { pagesForTests, state, typeDate } from "./browser.mjs";
+import { pagesForTests, state, typeDate, waitFor } from "./browser.mjs";
 
 const pages = pagesForTests();
 
@@ -28,7 +28,7 @@ test("typing updates the address; Back and Forward step through the dates", asyn
     const { page, problems } = await pages.open("index.html#12/25/2000");
     await typeDate(page, "01/01/2000");
     // The address follows once typing pauses.
-    await page.waitForFunction(() => location.hash === "#01/01/2000");
+    await waitFor(page, () => location.hash === "#01/01/2000");
     await page.keyboard.press("Enter");
     await page.click('#month td[data-day="15"]');
     let shown = await state(page);

@@ -3,7 +3,7 @@
 import assert from "node:assert/strict";
 import { test } from "node:test";
 
-import { cannot, kUsage, pagesForTests, state, typeDate } from "./browser.mjs";
+import { cannot, kUsage, pagesForTests, state, typeDate, waitFor } from "./browser.mjs";
 
 const pages = pagesForTests();
 
@@ -113,12 +113,11 @@ test("marks the field invalid exactly while its text is not a date", async () =>
 // announced the usage line and four weekdays on the way.
 test("announces the answer for the text typed once typing pauses, or at once on Enter", async () => {
     const { page, problems } = await pages.open("index.html#12/25/2000");
-    await page.waitForFunction(() => document.getElementById("announcement").textContent === "Monday");
+    await waitFor(page, () => document.getElementById("announcement").textContent === "Monday");
     await typeDate(page, "07/04/1776");
     const typed = await state(page);
     assert.notEqual(typed.announcement, typed.answer);  // not yet: the typing has not paused
-    await page.waitForFunction(
-        () => document.getElementById("announcement").textContent === document.getElementById("answer").value);
+    await waitFor(page, () => document.getElementById("announcement").textContent === document.getElementById("answer").value);
     await typeDate(page, "02/29/2001");
     await page.keyboard.press("Enter");
     assert.equal((await state(page)).announcement,

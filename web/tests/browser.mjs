@@ -140,6 +140,20 @@ export async function launchBrowser({ colorScheme = "light" } = {}) {
 
 // A new page showing `address` (relative to the site), once the page has
 // answered. `problems` collects what must never happen.
+// Waits until `predicate(...args)`, run in the page, is true; fails after
+// 10 s. It asks the page again every 50 ms rather than use puppeteer's
+// waitForFunction, whose poller Firefox ESR 140 runs through eval, which
+// the page's Content-Security-Policy forbids.
+export async function waitFor(page, predicate, ...args) {
+    const deadline = Date.now() + 10_000;
+    while (!(await page.evaluate(predicate, ...args))) {
+        if (Date.now() > deadline) {
+            throw new Error(`waited 10 s in vain for ${predicate}`);
+        }
+        await new Promise((resolve) => setTimeout(resolve, 50));
+    }
+}
+
 // Sets the page's viewport. Firefox ESR before 128 lacks the command that
 // puppeteer sends with it (emulation.setScreenOrientationOverride), after
 // setting the viewport itself: that refusal alone is let pass.
@@ -193,7 +207,7 @@ export async function openPage(browser, origin, address = "index.html",
     }
     await beforeLoad(page);
     await page.goto(`${origin}/${address}`);
-    await page.waitForFunction(() => document.getElementById("answer").value !== "");
+    await waitFor(page, () => document.getElementById("answer").value !== "");
     return { page, problems };
 }
 
@@ -241,5 +255,5 @@ export async function typeDate(page, text) {
     await page.keyboard.press("Backspace");
     await page.keyboard.type(text);
     // Every key handled, in engines whose driver answers before the page has.
-    await page.waitForFunction((typed) => document.getElementById("date").value === typed, {}, text);
+    await waitFor(page, (typed) => document.getElementById("date").value === typed, text);
 }

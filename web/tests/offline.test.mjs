@@ -5,7 +5,7 @@
 import assert from "node:assert/strict";
 import { test } from "node:test";
 
-import { launchBrowser, openPage, serveSite, state } from "./browser.mjs";
+import { launchBrowser, openPage, serveSite, state, waitFor } from "./browser.mjs";
 
 test("answers after a reload and in a new tab with the server stopped", async () => {
     const server = await serveSite({ own: true });
@@ -13,11 +13,11 @@ test("answers after a reload and in a new tab with the server stopped", async ()
     try {
         const { page, problems } = await openPage(browser, server.origin, "index.html#12/25/2000");
         // The worker has kept the site and controls the page.
-        await page.waitForFunction(() => navigator.serviceWorker.controller !== null);
+        await waitFor(page, () => navigator.serviceWorker.controller !== null);
         await server.close();
 
         await page.reload();
-        await page.waitForFunction(() => document.getElementById("answer").value !== "");
+        await waitFor(page, () => document.getElementById("answer").value !== "");
         assert.equal((await state(page)).answer, "Monday");
 
         const { page: folder, problems: folderProblems } = await openPage(browser, server.origin, "#12/31/-1");

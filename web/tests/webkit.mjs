@@ -101,9 +101,6 @@ function pageOf(driver) {
         $$eval: (selector, fn, ...args) => driver.executeScript(
             `return (${fn}).apply(null, [[...document.querySelectorAll(arguments[0])], ...[...arguments].slice(1)])`,
             selector, ...args),
-        async waitForFunction(fn, options, ...args) {
-            await driver.wait(async () => Boolean(await script(fn, ...args)), kTimeout, `waiting for ${fn}`);
-        },
         async click(selector) {
             await driver.findElement(By.css(selector)).click();
         },
