@@ -5,14 +5,10 @@
 const encoder = new TextEncoder();
 const decoder = new TextDecoder();
 
-// Bytes for the longest weekday name, "Wednesday", for the longest name of
-// a problem, "dayPastMonthEnd", and for the three 32-bit fields of a date,
-// with up to 3 bytes to align them.
-const kNameRoom = 9;
-const kProblemRoom = 15;
-// readText's answer: five 32-bit numbers, the two names, and up to 3 bytes
-// to align it.
-const kReadingRoom = 5 * 4 + kNameRoom + kProblemRoom + 3;
+// readText's answer: five 32-bit numbers, the longest weekday name
+// ("Wednesday"), the longest name of a problem ("dayPastMonthEnd"), and up
+// to 3 bytes to align it.
+const kReadingRoom = 5 * 4 + 9 + 15 + 3;
 const kFieldsRoom = 3 * 4 + 3;
 
 // The module from a fetch() response; served without the type
@@ -54,28 +50,13 @@ export async function loadCalendar(source) {
     }
     const orNull = (year) => (year === 0 ? null : year);
     return {
-        // The weekday name of a date text, exactly as the program names it,
-        // or "" for a text that is not a date.
-        weekdayOf(text) {
-            return withText(text, kNameRoom, (buffer, size) => {
-                const name = buffer + size;
-                const length = wasm.weekdayOfText(buffer, size, name);
-                return decoder.decode(new Uint8Array(wasm.memory.buffer, name, length));
-            }) ?? "";  // more text than the module can hold: no date
-        },
-        // The first thing wrong with a text as a date, by the library's name
-        // for it ("dayPastMonthEnd", say), "none" for a date, or null for
-        // more text than the module can hold.
-        problemOf(text) {
-            return withText(text, kProblemRoom, (buffer, size) => {
-                const name = buffer + size;
-                const length = wasm.problemOfText(buffer, size, name);
-                return decoder.decode(new Uint8Array(wasm.memory.buffer, name, length));
-            });  // null: more text than the module can hold
-        },
-        // All of the above for a text at once, from one pass of the module
-        // over it: { name, month, day, year, problem }; null for more text
-        // than the module can hold.
+        // What the page shows for a text, from one pass of the module over
+        // it: { name, month, day, year, problem }: the weekday name exactly
+        // as the program names it ("" for a text that is not a date), the
+        // fields, each 0 where it cannot be read (day is not 0 exactly when
+        // the text is a date), and the library's name for the first thing
+        // wrong with it ("none" for a date); null for more text than the
+        // module can hold.
         read(text) {
             return withText(text, kReadingRoom, (buffer, size) => {
                 const at = buffer + size + ((4 - (size % 4)) % 4);
@@ -85,15 +66,10 @@ export async function loadCalendar(source) {
                 return { name: bytes(20, nameLength), month, day, year, problem: bytes(29, problemLength) };
             });
         },
-        // The fields of a date text, { month, day, year }, each 0 where it
-        // cannot be read; day is not 0 exactly when the text is a date.
-        fieldsOf(text) {
-            return withText(text, kFieldsRoom, (buffer, size) => {
-                const fields = buffer + size + ((4 - (size % 4)) % 4);
-                wasm.fieldsOfText(buffer, size, fields);
-                const [month, day, year] = new Int32Array(wasm.memory.buffer, fields, 3);
-                return { month, day, year };
-            }) ?? { month: 0, day: 0, year: 0 };
+        // The weekday name of a date text, exactly as the program names it,
+        // or "" for a text that is not a date.
+        weekdayOf(text) {
+            return this.read(text)?.name ?? "";
         },
         // The days of `month` in `year`; 0 when there is no such year or month.
         daysInMonth(month, year) {

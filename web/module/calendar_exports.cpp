@@ -21,38 +21,6 @@ DATEWHEEL_EXPORT(allocate) char* allocate(std::size_t size) { return static_cast
 
 DATEWHEEL_EXPORT(release) void release(char* bytes) { std::free(bytes); }
 
-// Writes the weekday name of the date text [text, text + size) to `name`,
-// which has room for 9 bytes ("Wednesday"), and answers its length; 0 when
-// the text is not a date. Any bytes are allowed, as on the command line.
-DATEWHEEL_EXPORT(weekdayOfText)
-std::size_t weekdayOfText(const char* text, std::size_t size, char* name) {
-    const std::string_view weekday = datewheel::weekdayOf(std::string(text, size));
-    std::memcpy(name, weekday.data(), weekday.size());
-    return weekday.size();
-}
-
-// Writes the month, day and year of the date text [text, text + size) to
-// fields[0], fields[1] and fields[2], each 0 where it cannot be read (see
-// dateFields).
-DATEWHEEL_EXPORT(fieldsOfText)
-void fieldsOfText(const char* text, std::size_t size, std::int32_t* fields) {
-    const datewheel::DateFields date = datewheel::dateFields(std::string(text, size));
-    fields[0] = date.month;
-    fields[1] = date.day;
-    fields[2] = date.year;
-}
-
-// Writes the name of the first thing wrong with the date text [text, text +
-// size) to `name`, which has room for 15 bytes ("dayPastMonthEnd"), and
-// answers its length; "none" for a date (see dateProblem).
-DATEWHEEL_EXPORT(problemOfText)
-std::size_t problemOfText(const char* text, std::size_t size, char* name) {
-    const std::string_view problem =
-        datewheel::dateProblemName(datewheel::dateProblem(std::string(text, size)));
-    std::memcpy(name, problem.data(), problem.size());
-    return problem.size();
-}
-
 // Everything the page shows for a text, from one pass over it in the
 // module: its weekday name, its fields and its problem.
 struct Reading {

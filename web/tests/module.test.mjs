@@ -36,20 +36,15 @@ function nativeAnswers(texts) {
 }
 
 // Asserts that the module answers each text as the native library does, its
-// weekday name, its fields and its problem, one by one and all at once
-// (read); answers the native names.
+// weekday name, its fields and its problem; answers the native names.
 function expectSameAnswers(texts) {
     const answers = nativeAnswers(texts);
     const differences = [];
     for (let i = 0; i < texts.length && differences.length < 10; ++i) {
-        const name = calendar.weekdayOf(texts[i]);
-        const { month, day, year } = calendar.fieldsOf(texts[i]);
-        const problem = calendar.problemOf(texts[i]);
-        const reading = calendar.read(texts[i]);
+        const { name, month, day, year, problem } = calendar.read(texts[i]);
         const expected = answers[i];
         if (name !== expected.name || String([month, day, year]) !== String(expected.fields)
-            || problem !== expected.problem
-            || JSON.stringify(reading) !== JSON.stringify({ name, month, day, year, problem })) {
+            || problem !== expected.problem) {
             differences.push(`${JSON.stringify(texts[i])}: module "${name}" ${[month, day, year]} ${problem}, `
                 + `library "${expected.name}" ${expected.fields} ${expected.problem}`);
         }
