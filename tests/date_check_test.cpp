@@ -247,13 +247,31 @@ TEST(IsADayNum, Verdicts) {
         bool accepted;
     };
     const std::vector<Case> cases = {
-        {"31", 2000, 1, false, true},      {"32", 2000, 1, false, false},       {"30", 2000, 4, false, true},
-        {"31", 2000, 4, false, false},     {"29", 2000, 2, false, true},        {"29", 1900, 2, false, true},
-        {"29", 2001, 2, false, false},     {"28", 2001, 2, false, true},        {"29", -1, 2, true, true},
-        {"29", -5, 2, true, true},         {"29", -2, 2, true, false},          {"29", -4, 2, true, false},
-        {"29", -999999997, 2, true, true}, {"29", -999999999, 2, true, false},  {"00", 2000, 1, false, false},
-        {"01", 2000, 0, false, false},     {"01", 2000, 13, false, false},      {"1a", 2000, 1, false, false},
-        {"-1", 2000, 1, false, false},     {"\xb1\x35", 2000, 1, false, false},
+        {"31", 2000, 1, false, true},
+        {"32", 2000, 1, false, false},
+        {"30", 2000, 4, false, true},
+        {"31", 2000, 4, false, false},
+        {"29", 2000, 2, false, true},
+        {"29", 1900, 2, false, true},
+        {"29", 2001, 2, false, false},
+        {"28", 2001, 2, false, true},
+        {"29", -1, 2, true, true},
+        {"29", -5, 2, true, true},
+        {"29", -2, 2, true, false},
+        {"29", -4, 2, true, false},
+        {"29", -999999997, 2, true, true},
+        {"29", -999999999, 2, true, false},
+        {"00", 2000, 1, false, false},
+        {"01", 2000, 0, false, false},
+        {"01", 2000, 13, false, false},
+        {"1a", 2000, 1, false, false},
+        {"-1", 2000, 1, false, false},
+        {"\xb1\x35", 2000, 1, false, false},
+        // The first day, and the first and last months: the ends of each range.
+        {"01", 2000, 1, false, true},
+        {"01", -1, 12, true, true},
+        {"31", 2000, 12, false, true},
+        {"32", 2000, 12, false, false},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(isADayNum(c.text, c.year, c.month, c.negativeYear), c.accepted)
@@ -361,6 +379,17 @@ TEST(DateProblem, NamesTheFirstThingWrong) {
         {" 12/25/2000", spaceAtStart},
         {"12/25/2000 ", spaceAtEnd},
         {"12/25/2000\n", spaceAtEnd},
+        // Every white space of the C locale, from '\t' to '\r', at both ends.
+        {"\t12/25/2000", spaceAtStart},
+        {"\v12/25/2000", spaceAtStart},
+        {"\r12/25/2000", spaceAtStart},
+        {"12/25/2000\t", spaceAtEnd},
+        {"12/25/2000\f", spaceAtEnd},
+        {"12/25/2000\r", spaceAtEnd},
+        {"\x08"
+         "12/25/2000",
+         monthDigits},  // backspace and '\x0e' are no white space
+        {"12/25/2000\x0e", yearDigits},
         {"1/25/2000", monthDigits},
         {"1", monthDigits},
         {"\xef\xbc\x91\xef\xbc\x92/25/2000", monthDigits},  // full-width digits

@@ -72,7 +72,7 @@ TEST(EndToEnd, ReportsUsageForTheWrongArgumentCount) {
 TEST(EndToEnd, ReportsUsageForTextsThatAreNotDates) {
     expectRuns({
         {{""}, kUsage},
-        {{"1/1/1"}, kUsage},  // 5 bytes: stopped by the length guard
+        {{"1/1/1"}, kUsage},  // 5 bytes: no room for a year after the second slash
         {{"12/25/"}, kUsage},
         {{"02/29/2001"}, kUsage},
         {{"12/25/4294967297"}, kUsage},

@@ -43,6 +43,8 @@ constexpr bool tablesAgree() {
     return true;
 }
 static_assert(tablesAgree());
+static_assert(std::ranges::max(kDaysInMonth[1]) == kLongestMonth);
+static_assert(kDaysInMonth[0].size() == static_cast<std::size_t>(kMonthsInYear));
 
 // Leap column for a year of the four-year rule: divisible by 4 (two lowest
 // bits zero, also in two's complement for negative values).
@@ -63,6 +65,9 @@ constexpr std::array<std::string_view, 13> kNameByRemainder = {
     "Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday",    // r = 1..6
 };
 // clang-format on
+static_assert(std::ranges::all_of(kNameByRemainder, [](std::string_view name) {
+    return std::ranges::find(kWeekdayNames, name) != kWeekdayNames.end();
+}));
 
 // Month length by the leap rule the year text calls for. Years before year 1
 // are leap years at -1, -5, -9, ...: where year - 3 is divisible by 4.
@@ -76,8 +81,8 @@ Day lengthOfMonth(Year year, Month month, bool negativeYear) {
 constexpr bool isYearValue(std::int64_t year) { return year != 0 && year >= kMinYear && year <= kMaxYear; }
 
 // The checks read the fields in place through views into the date text and
-// convert each field in the same pass that checks it, so check and value can
-// never disagree. The public functions below take whole strings.
+// convert each field where they check it, so check and value can never
+// disagree. The public functions below take whole strings.
 
 // First magnitude past every accepted year; conversions saturate here, so a
 // text of any length converts exactly when its value is in range and can never
@@ -97,151 +102,147 @@ std::int64_t digitsValue(std::string_view text) {
     return value;
 }
 
+constexpr bool isMonthValue(std::int64_t month) { return month >= 1 && month <= kMonthsInYear; }
+
 // The month of a month text: [1, 12]; 0 when the text is not a month.
 Month monthValue(std::string_view text) {
     const std::int64_t month = digitsValue(text);  // [-1, kOutOfRange]
-    return month >= 1 && month <= 12 ? static_cast<Month>(month) : 0;
+    return isMonthValue(month) ? static_cast<Month>(month) : 0;
+}
+
+// A year text as it stands: its sign and the value of its digits.
+struct YearText {
+    bool negative = false;       // it begins with '-'
+    bool hasDigits = false;      // something follows the '-', if any
+    std::int64_t magnitude = 0;  // [-1, kOutOfRange]: -1 where a byte is not a digit
+};
+
+YearText readYear(std::string_view text) {
+    YearText year;
+    year.negative = !text.empty() && text.front() == '-';
+    const std::string_view digits = text.substr(year.negative ? 1 : 0);
+    year.hasDigits = !digits.empty();
+    year.magnitude = digitsValue(digits);
+    return year;
 }
 
 // The year of a year text: [kMinYear, -1] or [1, kMaxYear]; 0 when the text is
 // not a year (a stray byte, no digit, a value of zero or beyond the range).
-Year yearValue(std::string_view text) {
-    const bool negative = !text.empty() && text.front() == '-';
-    const std::int64_t magnitude = digitsValue(text.substr(negative ? 1 : 0));  // [-1, kOutOfRange]
-    if (magnitude < 1 || magnitude > kMaxYear) {
+Year yearOf(const YearText& text) {
+    if (text.magnitude < 1 || text.magnitude > kMaxYear) {
         return 0;
     }
-    return static_cast<Year>(negative ? -magnitude : magnitude);
+    return static_cast<Year>(text.negative ? -text.magnitude : text.magnitude);
 }
 
-// Checks a date text and reads its fields in one pass (see dateFields).
-// Every index is tested against the size first, so any text is allowed.
-DateFields readDate(std::string_view text) {
-    DateFields fields;
-    if (text.size() < 3 || text[2] != '/') {
-        return fields;
-    }
-    fields.month = monthValue(text.substr(0, 2));
-    if (text.size() < 6 || text[5] != '/') {
-        return fields;
-    }
-    fields.year = yearValue(text.substr(6));
-    if (fields.month == 0 || fields.year == 0) {
-        return fields;
-    }
-    // An accepted year is never 0, so its sign says whether its text began
-    // with '-'.
-    const std::int64_t day = digitsValue(text.substr(3, 2));  // [-1, 99]
-    if (day >= 1 && day <= lengthOfMonth(fields.year, fields.month, fields.year < 0)) {
-        fields.day = static_cast<Day>(day);
-    }
-    return fields;
-}
-
-// White space as the C locale has it.
-constexpr bool isSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
-
-constexpr std::array<std::string_view, 16> kProblemNames = {
-    "none",
-    "empty",
-    "spaceAtStart",
-    "spaceAtEnd",
-    "monthDigits",
-    "monthRange",
-    "slashAfterMonth",
-    "dayDigits",
-    "slashAfterDay",
-    "yearMissing",
-    "yearDigits",
-    "yearZero",
-    "yearTooLate",
-    "yearTooEarly",
-    "dayZero",
-    "dayPastMonthEnd",
-};
-static_assert(kProblemNames.size() == static_cast<std::size_t>(DateProblem::dayPastMonthEnd) + 1);
-
-// True when bytes [at, at + 2) of `text` are two ASCII digits.
-constexpr bool twoDigitsAt(std::string_view text, std::size_t at) {
-    return text.size() >= at + 2 && isDigit(text[at]) && isDigit(text[at + 1]);
-}
-
-}  // namespace
-
-DateProblem dateProblem(const std::string& text) {
+// What is wrong with a year text; none for a year.
+DateProblem yearProblem(const YearText& text) {
     using enum DateProblem;
-    const std::string_view date = text;
-    if (date.empty()) {
-        return empty;
-    }
-    if (isSpace(date.front())) {
-        return spaceAtStart;
-    }
-    if (isSpace(date.back())) {
-        return spaceAtEnd;
-    }
-    if (!twoDigitsAt(date, 0)) {
-        return monthDigits;
-    }
-    const Month month = monthValue(date.substr(0, 2));
-    if (month == 0) {
-        return monthRange;
-    }
-    if (date.size() < 3 || date[2] != '/') {
-        return slashAfterMonth;
-    }
-    if (!twoDigitsAt(date, 3)) {
-        return dayDigits;
-    }
-    if (date.size() < 6 || date[5] != '/') {
-        return slashAfterDay;
-    }
-    const std::string_view yearText = date.substr(6);
-    const bool negative = !yearText.empty() && yearText.front() == '-';
-    const std::string_view digits = yearText.substr(negative ? 1 : 0);
-    if (digits.empty()) {
+    if (!text.hasDigits) {
         return yearMissing;
     }
-    const std::int64_t magnitude = digitsValue(digits);  // [-1, kOutOfRange]
-    if (magnitude < 0) {
+    if (text.magnitude < 0) {
         return yearDigits;
     }
-    if (magnitude == 0) {
+    if (text.magnitude == 0) {
         return yearZero;
     }
-    if (magnitude > kMaxYear) {
-        return negative ? yearTooEarly : yearTooLate;
-    }
-    const auto year = static_cast<Year>(negative ? -magnitude : magnitude);
-    const std::int64_t day = digitsValue(date.substr(3, 2));  // [0, 99]
-    if (day == 0) {
-        return dayZero;
-    }
-    if (day > lengthOfMonth(year, month, negative)) {
-        return dayPastMonthEnd;
+    if (text.magnitude > kMaxYear) {
+        return text.negative ? yearTooEarly : yearTooLate;
     }
     return none;
 }
 
-std::string_view dateProblemName(DateProblem problem) {
-    return kProblemNames[static_cast<std::size_t>(problem)];  // [0, 15]
+// White space as the C locale has it: ' ', '\t', '\n', '\v', '\f', '\r'.
+constexpr bool isSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+
+// The value of the two ASCII digits at [at, at + 2): [0, 99]; -1 where the
+// text is shorter or either byte is not a digit.
+constexpr std::int64_t twoDigitsAt(std::string_view text, std::size_t at) {
+    if (text.size() < at + 2 || !isDigit(text[at]) || !isDigit(text[at + 1])) {
+        return -1;
+    }
+    return (text[at] - '0') * 10 + (text[at + 1] - '0');
 }
 
-bool isADate(const std::string& text) { return readDate(text).day != 0; }
+// A date text read once, from the left: each field where it stands, and the
+// first thing wrong with the whole. Every public check of a date text is
+// this reading. Any text is allowed; no index is read past its end.
+struct Reading {
+    DateProblem problem = DateProblem::none;
+    DateFields fields;
+};
 
-bool isAYear(const std::string& text) { return yearValue(text) != 0; }
+Reading readDate(std::string_view text) {
+    using enum DateProblem;
+    const std::int64_t month = twoDigitsAt(text, 0);  // [-1, 99]
+    const bool monthInRange = isMonthValue(month);
+    const bool slashAt2 = text.size() > 2 && text[2] == '/';
+    const std::int64_t day = twoDigitsAt(text, 3);  // [-1, 99]
+    const bool slashAt5 = text.size() > 5 && text[5] == '/';
+    // A year text is only what follows both slashes.
+    const YearText yearText = slashAt2 && slashAt5 ? readYear(text.substr(6)) : YearText{};
+
+    Reading reading;
+    // Each field counts where it stands, whatever is wrong elsewhere: the
+    // month with the slash after it, the year between both slashes.
+    if (slashAt2 && monthInRange) {
+        reading.fields.month = static_cast<Month>(month);
+    }
+    reading.fields.year = yearOf(yearText);
+
+    // The first problem, in the order in which a person reads the text.
+    if (text.empty()) {
+        reading.problem = empty;
+    } else if (isSpace(text.front())) {
+        reading.problem = spaceAtStart;
+    } else if (isSpace(text.back())) {
+        reading.problem = spaceAtEnd;
+    } else if (month < 0) {
+        reading.problem = monthDigits;
+    } else if (!monthInRange) {
+        reading.problem = monthRange;
+    } else if (!slashAt2) {
+        reading.problem = slashAfterMonth;
+    } else if (day < 0) {
+        reading.problem = dayDigits;
+    } else if (!slashAt5) {
+        reading.problem = slashAfterDay;
+    } else if (const DateProblem ofYear = yearProblem(yearText); ofYear != none) {
+        reading.problem = ofYear;
+    } else if (day == 0) {
+        reading.problem = dayZero;
+    } else if (day > lengthOfMonth(reading.fields.year, reading.fields.month, yearText.negative)) {
+        reading.problem = dayPastMonthEnd;
+    } else {
+        reading.fields.day = static_cast<Day>(day);  // [1, 31]
+    }
+    return reading;
+}
+
+}  // namespace
+
+bool isADate(const std::string& text) { return readDate(text).problem == DateProblem::none; }
+
+DateFields dateFields(const std::string& text) { return readDate(text).fields; }
+
+DateProblem dateProblem(const std::string& text) { return readDate(text).problem; }
+
+std::string_view dateProblemName(DateProblem problem) {
+    return kDateProblemNames[static_cast<std::size_t>(problem)];  // [0, 15]
+}
+
+bool isAYear(const std::string& text) { return yearOf(readYear(text)) != 0; }
 
 bool isAMonth(const std::string& text) { return monthValue(text) != 0; }
 
 bool isADayNum(const std::string& text, Year year, Month month, bool negativeYear) {
-    if (month < 1 || month > 12) {
+    if (!isMonthValue(month)) {
         return false;
     }
     const std::int64_t day = digitsValue(text);
     return day >= 1 && day <= lengthOfMonth(year, month, negativeYear);
 }
-
-DateFields dateFields(const std::string& text) { return readDate(text); }
 
 Day daysInMonth(Month month, Year year) {
     if (month < 1 || month > 12 || !isYearValue(year)) {
@@ -304,7 +305,7 @@ std::string_view weekdayName(Serial serial, bool negativeYear) {
 }
 
 std::string_view weekdayOf(const std::string& dateText) {
-    const DateFields date = readDate(dateText);
+    const DateFields date = readDate(dateText).fields;
     if (date.day == 0) {
         return {};
     }

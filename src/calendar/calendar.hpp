@@ -11,6 +11,8 @@
 // output, no exceptions.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -29,6 +31,9 @@ using Serial = std::int64_t;
 
 inline constexpr Year kMaxYear = 999'999'999;
 inline constexpr Year kMinYear = -kMaxYear;
+inline constexpr Month kMonthsInYear = 12;
+// The days of the longest month, the most a day text can name.
+inline constexpr Day kLongestMonth = 31;
 
 // ---------------------------------------------------------------------------
 // Date text check
@@ -52,9 +57,9 @@ bool isAYear(const std::string& text);
 
 // True when `text` is all ASCII digits with a value in [1, 12].
 //
-// isADate reads the month with the same code as this, in place in the date
-// text, rather than through this function, which would need the two bytes
-// copied into a string of their own.
+// isADate reads the month by the same rule, in place in the date text,
+// rather than through this function, which would need the two bytes copied
+// into a string of their own.
 bool isAMonth(const std::string& text);
 
 // True when `text` is all ASCII digits and names a day that `month` has in
@@ -100,10 +105,34 @@ enum class DateProblem {
 };
 
 // The problem of a date text, as above. Any byte string is allowed.
+//
+// isADate, dateFields, dateProblem and weekdayOf all come from one reading
+// of the text, so they can never disagree.
 DateProblem dateProblem(const std::string& text);
 
-// The name of a problem as it is written above ("dayPastMonthEnd"), for
-// callers that name problems in texts of their own.
+// The names of the problems, by DateProblem, as they are written above.
+inline constexpr std::array<std::string_view, 16> kDateProblemNames = {
+    "none",
+    "empty",
+    "spaceAtStart",
+    "spaceAtEnd",
+    "monthDigits",
+    "monthRange",
+    "slashAfterMonth",
+    "dayDigits",
+    "slashAfterDay",
+    "yearMissing",
+    "yearDigits",
+    "yearZero",
+    "yearTooLate",
+    "yearTooEarly",
+    "dayZero",
+    "dayPastMonthEnd",
+};
+static_assert(kDateProblemNames.size() == static_cast<std::size_t>(DateProblem::dayPastMonthEnd) + 1);
+
+// The name of a problem ("dayPastMonthEnd"), for callers that name problems
+// in texts of their own.
 std::string_view dateProblemName(DateProblem problem);
 
 // The days of `month` in `year`: [28, 31]; 0 when the month is not in
@@ -143,8 +172,19 @@ std::int32_t negativeDaysThisYear(Day day, Month month, std::int64_t year);
 // negativeYear true.
 Serial dayNumber(Day day, Month month, Year year, bool negativeYear);
 
-// The English name of the weekday of a serial day number, as a view of a
-// constant that lives as long as the program.
+// The weekday names, Sunday first, exactly as the program writes them.
+inline constexpr std::array<std::string_view, 7> kWeekdayNames = {
+    "Sunday",
+    "Monday",
+    "Tuesday",
+    "Wednesday",
+    "Thursday",
+    "Friday",
+    "Saturday",
+};
+
+// The English name of the weekday of a serial day number: one of
+// kWeekdayNames, a view of a constant that lives as long as the program.
 // Preconditions: serial != 0 and negativeYear == (serial < 0).
 std::string_view weekdayName(Serial serial, bool negativeYear);
 
