@@ -415,8 +415,13 @@ TEST(DateProblem, NamesTheFirstThingWrong) {
         {"12/25/-1000000000", yearTooEarly},
         {"12/00/2000", dayZero},
         {"04/31/2000", dayPastMonthEnd},
-        {"02/29/2001", dayPastMonthEnd},
-        {"02/29/-4", dayPastMonthEnd},
+        {"01/32/2000", dayPastMonthEnd},
+        {"02/30/2000", dayPastMonthEnd},
+        {"02/30/2001", dayPastMonthEnd},  // a day that no February has
+        {"02/29/2001", leapDayInCommonYear},
+        {"02/29/1901", leapDayInCommonYear},
+        {"02/29/-4", leapDayInCommonYear},  // -1, -5, -9, ... are the leap years
+        {"02/29/999999999", leapDayInCommonYear},
         {"13/32/0", monthRange},  // the month comes first
     };
     for (const auto& [text, problem] : cases) {

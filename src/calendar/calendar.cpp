@@ -43,7 +43,7 @@ constexpr bool tablesAgree() {
     return true;
 }
 static_assert(tablesAgree());
-static_assert(std::ranges::max(kDaysInMonth[1]) == kLongestMonth);
+static_assert(*std::max_element(kDaysInMonth[1].begin(), kDaysInMonth[1].end()) == kLongestMonth);
 static_assert(kDaysInMonth[0].size() == static_cast<std::size_t>(kMonthsInYear));
 
 // Leap column for a year of the four-year rule: divisible by 4 (two lowest
@@ -65,8 +65,8 @@ constexpr std::array<std::string_view, 13> kNameByRemainder = {
     "Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday",    // r = 1..6
 };
 // clang-format on
-static_assert(std::ranges::all_of(kNameByRemainder, [](std::string_view name) {
-    return std::ranges::find(kWeekdayNames, name) != kWeekdayNames.end();
+static_assert(std::all_of(kNameByRemainder.begin(), kNameByRemainder.end(), [](std::string_view name) {
+    return std::find(kWeekdayNames.begin(), kWeekdayNames.end(), name) != kWeekdayNames.end();
 }));
 
 // Month length by the leap rule the year text calls for. Years before year 1
@@ -212,8 +212,10 @@ Reading readDate(std::string_view text) {
         reading.problem = ofYear;
     } else if (day == 0) {
         reading.problem = dayZero;
-    } else if (day > lengthOfMonth(reading.fields.year, reading.fields.month, yearText.negative)) {
+    } else if (day > kDaysInMonth[1][monthIndex(reading.fields.month)]) {  // not even in a leap year
         reading.problem = dayPastMonthEnd;
+    } else if (day > lengthOfMonth(reading.fields.year, reading.fields.month, yearText.negative)) {
+        reading.problem = leapDayInCommonYear;
     } else {
         reading.fields.day = static_cast<Day>(day);  // [1, 31]
     }
@@ -229,7 +231,7 @@ DateFields dateFields(const std::string& text) { return readDate(text).fields; }
 DateProblem dateProblem(const std::string& text) { return readDate(text).problem; }
 
 std::string_view dateProblemName(DateProblem problem) {
-    return kDateProblemNames[static_cast<std::size_t>(problem)];  // [0, 15]
+    return kDateProblemNames[static_cast<std::size_t>(problem)];  // [0, 16]
 }
 
 bool isAYear(const std::string& text) { return yearOf(readYear(text)) != 0; }

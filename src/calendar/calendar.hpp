@@ -87,21 +87,22 @@ DateFields dateFields(const std::string& text);
 // month. `none` exactly when isADate accepts the text.
 enum class DateProblem {
     none,
-    empty,            // no text at all
-    spaceAtStart,     // white space before the month
-    spaceAtEnd,       // white space after the year
-    monthDigits,      // bytes 0-1 are not two ASCII digits
-    monthRange,       // 00, or 13 to 99
-    slashAfterMonth,  // byte 2 is not '/'
-    dayDigits,        // bytes 3-4 are not two ASCII digits
-    slashAfterDay,    // byte 5 is not '/'
-    yearMissing,      // no digit after the second '/' (and its '-')
-    yearDigits,       // a byte that is not an ASCII digit, or a '-' not first
-    yearZero,         // the value 0: there is no year 0
-    yearTooLate,      // after kMaxYear
-    yearTooEarly,     // before kMinYear
-    dayZero,          // 00
-    dayPastMonthEnd,  // past the last day of its month in its year
+    empty,                // no text at all
+    spaceAtStart,         // white space before the month
+    spaceAtEnd,           // white space after the year
+    monthDigits,          // bytes 0-1 are not two ASCII digits
+    monthRange,           // 00, or 13 to 99
+    slashAfterMonth,      // byte 2 is not '/'
+    dayDigits,            // bytes 3-4 are not two ASCII digits
+    slashAfterDay,        // byte 5 is not '/'
+    yearMissing,          // no digit after the second '/' (and its '-')
+    yearDigits,           // a byte that is not an ASCII digit, or a '-' not first
+    yearZero,             // the value 0: there is no year 0
+    yearTooLate,          // after kMaxYear
+    yearTooEarly,         // before kMinYear
+    dayZero,              // 00
+    leapDayInCommonYear,  // 29 February in a year that is not a leap year
+    dayPastMonthEnd,      // past the last day of its month in any year
 };
 
 // The problem of a date text, as above. Any byte string is allowed.
@@ -111,7 +112,7 @@ enum class DateProblem {
 DateProblem dateProblem(const std::string& text);
 
 // The names of the problems, by DateProblem, as they are written above.
-inline constexpr std::array<std::string_view, 16> kDateProblemNames = {
+inline constexpr std::array<std::string_view, 17> kDateProblemNames = {
     "none",
     "empty",
     "spaceAtStart",
@@ -127,6 +128,7 @@ inline constexpr std::array<std::string_view, 16> kDateProblemNames = {
     "yearTooLate",
     "yearTooEarly",
     "dayZero",
+    "leapDayInCommonYear",
     "dayPastMonthEnd",
 };
 static_assert(kDateProblemNames.size() == static_cast<std::size_t>(DateProblem::dayPastMonthEnd) + 1);
