@@ -8,6 +8,8 @@
 // Both reports go to standard output with exit status 0; standard error is
 // never written. The one exception to status 0 is a report that could not be
 // written completely, which ends with status 1.
+#include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <optional>
 #include <string>
@@ -15,6 +17,7 @@
 
 #include "calendar.hpp"
 #include "platform.hpp"
+#include "usage.hpp"
 
 namespace {
 
@@ -23,11 +26,18 @@ using datewheel::writeToStdout;
 // The exit status of a run whose report was, or was not, written completely.
 int statusAfter(bool written) { return written ? EXIT_SUCCESS : EXIT_FAILURE; }
 
+// An empty line, then the usage line, put together at compile time so that
+// it is written with one call.
+constexpr auto kUsageReport = [] {
+    std::array<char, datewheel::kUsageLine.size() + 2> report{};
+    report.front() = '\n';
+    std::ranges::copy(datewheel::kUsageLine, report.begin() + 1);
+    report.back() = '\n';
+    return report;
+}();
+
 [[noreturn]] void printUsage() {
-    // An empty line, then the usage line. The brackets are part of the text,
-    // although the year is required.
-    constexpr std::string_view kUsageReport = "\nUsage: datewheel mm/dd/[year]\n";
-    std::exit(statusAfter(writeToStdout(kUsageReport)));
+    std::exit(statusAfter(writeToStdout({kUsageReport.data(), kUsageReport.size()})));
 }
 
 }  // namespace

@@ -5,12 +5,6 @@
 const encoder = new TextEncoder();
 const decoder = new TextDecoder();
 
-// readText's answer: five 32-bit numbers, the longest weekday name
-// ("Wednesday"), the longest name of a problem ("dayPastMonthEnd"), and up
-// to 3 bytes to align it.
-const kReadingRoom = 5 * 4 + 9 + 15 + 3;
-const kFieldsRoom = 3 * 4 + 3;
-
 // The module from a fetch() response; served without the type
 // application/wasm, it is compiled from its bytes instead.
 async function instantiate(source) {
@@ -29,20 +23,27 @@ export async function loadCalendar(source) {
     const { instance } = await instantiate(source);
     const wasm = instance.exports;
     wasm._initialize();
-    // Calls `use(address, length)` with `text` as UTF-8 in the module's
+    const int32s = (address, count) => [...new Int32Array(wasm.memory.buffer, address, count)];
+    const text = (address, length) => decoder.decode(new Uint8Array(wasm.memory.buffer, address, length));
+    // Where readText writes each field of its record, as the module lays it out.
+    const [readingSize, readingAlignment, ...offsets] = int32s(wasm.readingLayout(), 9);
+    const [monthAt, dayAt, yearAt, nameLengthAt, problemLengthAt, nameAt, problemAt] = offsets;
+    const [minYear, maxYear, monthsInYear, longestMonth] = int32s(wasm.limits(), 4);
+    const usageLine = text(wasm.usageLine(), wasm.usageLineLength());
+    // Calls `use(address, length)` with `input` as UTF-8 in the module's
     // memory, followed by `room` bytes for an answer; null when the module
     // cannot hold it.
-    function withText(text, room, use) {
+    function withText(input, room, use) {
         // UTF-8 takes at most 3 bytes for each UTF-16 unit; written straight
         // into the module's memory, with no copy in between.
-        const most = 3 * text.length;
+        const most = 3 * input.length;
         const buffer = wasm.allocate(most + room);
         if (buffer === 0) {
             return null;
         }
         try {
             // The memory may have grown while allocating: view it afresh.
-            const { written } = encoder.encodeInto(text, new Uint8Array(wasm.memory.buffer, buffer, most));
+            const { written } = encoder.encodeInto(input, new Uint8Array(wasm.memory.buffer, buffer, most));
             return use(buffer, written);
         } finally {
             wasm.release(buffer);
@@ -50,26 +51,35 @@ export async function loadCalendar(source) {
     }
     const orNull = (year) => (year === 0 ? null : year);
     return {
-        // What the page shows for a text, from one pass of the module over
-        // it: { name, month, day, year, problem }: the weekday name exactly
-        // as the program names it ("" for a text that is not a date), the
-        // fields, each 0 where it cannot be read (day is not 0 exactly when
-        // the text is a date), and the library's name for the first thing
-        // wrong with it ("none" for a date); null for more text than the
-        // module can hold.
-        read(text) {
-            return withText(text, kReadingRoom, (buffer, size) => {
-                const at = buffer + size + ((4 - (size % 4)) % 4);
+        // The program's usage line, exactly as it prints it.
+        usageLine,
+        // The first and last years of the calendar, the months of a year, and
+        // the days of the longest month.
+        limits: { minYear, maxYear, monthsInYear, longestMonth },
+        // What the page shows for a text: { name, month, day, year, problem }:
+        // the weekday name exactly as the program names it ("" for a text
+        // that is not a date), the fields, each 0 where it cannot be read
+        // (day is not 0 exactly when the text is a date), and the library's
+        // name for the first thing wrong with it ("none" for a date); null
+        // for more text than the module can hold.
+        read(dateText) {
+            return withText(dateText, readingSize + readingAlignment - 1, (buffer, size) => {
+                const at = buffer + size + ((readingAlignment - (size % readingAlignment)) % readingAlignment);
                 wasm.readText(buffer, size, at);
-                const [month, day, year, nameLength, problemLength] = new Int32Array(wasm.memory.buffer, at, 5);
-                const bytes = (offset, length) => decoder.decode(new Uint8Array(wasm.memory.buffer, at + offset, length));
-                return { name: bytes(20, nameLength), month, day, year, problem: bytes(29, problemLength) };
+                const field = (offset) => new Int32Array(wasm.memory.buffer, at + offset, 1)[0];
+                return {
+                    name: text(at + nameAt, field(nameLengthAt)),
+                    month: field(monthAt),
+                    day: field(dayAt),
+                    year: field(yearAt),
+                    problem: text(at + problemAt, field(problemLengthAt)),
+                };
             });
         },
         // The weekday name of a date text, exactly as the program names it,
         // or "" for a text that is not a date.
-        weekdayOf(text) {
-            return this.read(text)?.name ?? "";
+        weekdayOf(dateText) {
+            return this.read(dateText)?.name ?? "";
         },
         // The days of `month` in `year`; 0 when there is no such year or month.
         daysInMonth(month, year) {

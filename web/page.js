@@ -3,8 +3,6 @@
 // module (calendar.js); what is here is only how the page shows them.
 import { loadCalendar } from "./calendar.js";
 
-// The program's own usage line, shown for anything that is not a date.
-const kUsage = "Usage: datewheel mm/dd/[year]";
 const kMonthNames = ["January", "February", "March", "April", "May", "June", "July",
     "August", "September", "October", "November", "December"];
 
@@ -39,11 +37,14 @@ let settled = true;
 
 const pad = (number) => String(number).padStart(2, "0");
 
+// A number with its digits grouped: -999,999,999.
+const grouped = (number) => number.toLocaleString("en-US");
+
 // A year as a person reads it: 2000; 10,000 and beyond with commas; 1 AD to
 // 999 AD; and before year 1 the year BC with the number typed beside it,
 // "1 BC (-1)". Year -n is n BC: there is no year 0.
 function yearName(year) {
-    const number = (n) => (n < 10000 ? String(n) : n.toLocaleString("en-US"));
+    const number = (n) => (n < 10000 ? String(n) : grouped(n));
     if (year < 0) {
         return `${number(-year)} BC (-${number(-year)})`;
     }
@@ -57,11 +58,12 @@ const dateText = ({ year, month, day }) => `${pad(month)}/${pad(day)}/${year}`;
 const nextYear = (year, step) => (step > 0 ? calendar.nextYear(year) : calendar.previousYear(year));
 
 function monthStep({ year, month }, step) {
-    if (month + step >= 1 && month + step <= 12) {
+    const months = calendar.limits.monthsInYear;
+    if (month + step >= 1 && month + step <= months) {
         return { year, month: month + step };
     }
     const next = nextYear(year, step);
-    return next === null ? null : { year: next, month: step > 0 ? 1 : 12 };
+    return next === null ? null : { year: next, month: step > 0 ? 1 : months };
 }
 
 function yearStep({ year, month }, step) {
@@ -146,28 +148,27 @@ const kExample = "12/25/2000";
 
 // What is wrong with a text that is not a date, and how to mend it, by the
 // library's name for the first thing wrong with it. `fields` are the text's
-// month and year where they can be read.
+// month and year where they can be read. Every limit comes from the module.
 const kHints = {
     empty: () => `Type a date as mm/dd/year, for example ${kExample}.`,
     spaceAtStart: () => "The text has a space at its start.",
     spaceAtEnd: () => "The text has a space at its end.",
-    monthDigits: () => "The month has two digits, 01 to 12.",
-    monthRange: () => "The month runs from 01 to 12.",
+    monthDigits: () => `The month has two digits, 01 to ${pad(calendar.limits.monthsInYear)}.`,
+    monthRange: () => `The month runs from 01 to ${pad(calendar.limits.monthsInYear)}.`,
     slashAfterMonth: () => `A slash follows the month: ${kExample}.`,
-    dayDigits: () => "The day has two digits, 01 to 31.",
+    dayDigits: () => `The day has two digits, 01 to ${pad(calendar.limits.longestMonth)}.`,
     slashAfterDay: () => `A slash follows the day: ${kExample}.`,
     yearMissing: () => `The year follows the second slash: ${kExample}.`,
-    yearDigits: () => "The year has digits only, with a minus sign in front for years before 1.",
-    yearZero: () => "There is no year 0: the year before 1 is -1.",
-    yearTooLate: () => "The year can be at most 999,999,999.",
-    yearTooEarly: () => "The year can be at least -999,999,999.",
+    yearDigits: () => "The year has digits only, with a minus sign in front for years BC.",
+    yearZero: () => `There is no year 0: the year before 1 is ${calendar.previousYear(1)}.`,
+    yearTooLate: () => `The year must be at most ${grouped(calendar.limits.maxYear)}.`,
+    yearTooEarly: () => `The year must be at least ${grouped(calendar.limits.minYear)}.`,
     dayZero: ({ month, year }) =>
         `The day runs from 01 to ${calendar.daysInMonth(month, year)} in ${monthName(month, year)}.`,
-    dayPastMonthEnd: ({ month, year }) => {
-        const days = calendar.daysInMonth(month, year);
-        const length = `${monthName(month, year)} has ${days} days.`;
-        return month === 2 && days === 28 ? `${yearName(year)} is not a leap year: ${length}` : length;
-    },
+    dayPastMonthEnd: ({ month, year }) =>
+        `${monthName(month, year)} has ${calendar.daysInMonth(month, year)} days.`,
+    leapDayInCommonYear: ({ month, year }) =>
+        `${yearName(year)} is not a leap year: ${monthName(month, year)} has ${calendar.daysInMonth(month, year)} days.`,
 };
 
 function hintFor(problem, fields) {
@@ -180,7 +181,7 @@ function hintFor(problem, fields) {
 function answerField() {
     const reading = calendar.read(field.value) ?? { name: "", month: 0, day: 0, year: 0, problem: null };
     const { name, problem, ...fields } = reading;
-    answer.value = name || kUsage;
+    answer.value = name || calendar.usageLine;
     answer.classList.toggle("usage", name === "");
     hint.hidden = name !== "";
     if (name) {

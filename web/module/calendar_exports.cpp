@@ -2,17 +2,77 @@
 // built with the unchanged calendar library. Texts cross as UTF-8 bytes in
 // the module's memory, which JavaScript borrows with allocate() and gives
 // back with release(); see web/calendar.js. Every export is a thin call into
-// the library: the rules are all there.
+// the library, or a constant of it: the rules are all there.
+#include <algorithm>
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
-#include <cstring>
 #include <string>
 #include <string_view>
 
 #include "calendar.hpp"
+#include "usage.hpp"
 
 #define DATEWHEEL_EXPORT(name) __attribute__((export_name(#name)))
+
+namespace {
+
+// The length of the longest of `names`.
+template <std::size_t N>
+constexpr std::size_t longest(const std::array<std::string_view, N>& names) {
+    std::size_t length = 0;
+    for (const std::string_view name : names) {
+        length = std::max(length, name.size());
+    }
+    return length;
+}
+
+// Everything the page shows for a text: its weekday name, its fields and its
+// problem. The rooms for the names are as long as the longest name that the
+// library has, so every name fits whole, and a longer name grows the record.
+struct Reading {
+    std::int32_t month;
+    std::int32_t day;
+    std::int32_t year;
+    std::int32_t nameLength;
+    std::int32_t problemLength;
+    char name[longest(datewheel::kWeekdayNames)];
+    char problem[longest(datewheel::kDateProblemNames)];
+};
+
+// Copies `text` into `room`, never past its end. The rooms are sized so that
+// nothing is ever cut; the bound is kept all the same.
+template <std::size_t N>
+std::int32_t copyInto(char (&room)[N], std::string_view text) {
+    return static_cast<std::int32_t>(text.copy(room, N));
+}
+
+// The record's layout, for calendar.js: its size and alignment, then the
+// offset of each field in the order of the struct.
+static_assert(sizeof(std::size_t) == sizeof(std::int32_t), "calendar.js reads the layout as 32-bit numbers");
+constexpr std::array<std::size_t, 9> kReadingLayout = {
+    sizeof(Reading),
+    alignof(Reading),
+    offsetof(Reading, month),
+    offsetof(Reading, day),
+    offsetof(Reading, year),
+    offsetof(Reading, nameLength),
+    offsetof(Reading, problemLength),
+    offsetof(Reading, name),
+    offsetof(Reading, problem),
+};
+
+// The calendar's limits, which the page's texts state: the first and last
+// year, the months of a year, and the days of the longest month.
+constexpr std::array<std::int32_t, 4> kLimits = {
+    datewheel::kMinYear,
+    datewheel::kMaxYear,
+    datewheel::kMonthsInYear,
+    datewheel::kLongestMonth,
+};
+
+}  // namespace
 
 extern "C" {
 
@@ -21,32 +81,29 @@ DATEWHEEL_EXPORT(allocate) char* allocate(std::size_t size) { return static_cast
 
 DATEWHEEL_EXPORT(release) void release(char* bytes) { std::free(bytes); }
 
-// Everything the page shows for a text, from one pass over it in the
-// module: its weekday name, its fields and its problem.
-struct Reading {
-    std::int32_t month;
-    std::int32_t day;
-    std::int32_t year;
-    std::int32_t nameLength;
-    std::int32_t problemLength;
-    char name[9];      // "Wednesday", the longest
-    char problem[15];  // "dayPastMonthEnd", the longest
-};
+// Where the layout of readText's record lies in the module's memory: nine
+// 32-bit numbers (kReadingLayout; size_t has 32 bits in wasm32).
+DATEWHEEL_EXPORT(readingLayout) const std::size_t* readingLayout() { return kReadingLayout.data(); }
 
-// Writes the reading of the date text [text, text + size) to `reading`.
+// Where the calendar's limits lie: four 32-bit numbers (kLimits).
+DATEWHEEL_EXPORT(limits) const std::int32_t* limits() { return kLimits.data(); }
+
+// The program's usage line, without its line ends: its bytes and their number.
+DATEWHEEL_EXPORT(usageLine) const char* usageLine() { return datewheel::kUsageLine.data(); }
+DATEWHEEL_EXPORT(usageLineLength) std::size_t usageLineLength() { return datewheel::kUsageLine.size(); }
+
+// Writes the reading of the date text [text, text + size) to `reading`,
+// which has the room and alignment that readingLayout() gives.
 DATEWHEEL_EXPORT(readText)
 void readText(const char* text, std::size_t size, Reading* reading) {
     const std::string date(text, size);
-    const std::string_view name = datewheel::weekdayOf(date);
     const datewheel::DateFields fields = datewheel::dateFields(date);
-    const std::string_view problem = datewheel::dateProblemName(datewheel::dateProblem(date));
     reading->month = fields.month;
     reading->day = fields.day;
     reading->year = fields.year;
-    reading->nameLength = static_cast<std::int32_t>(name.size());
-    reading->problemLength = static_cast<std::int32_t>(problem.size());
-    std::memcpy(reading->name, name.data(), name.size());
-    std::memcpy(reading->problem, problem.data(), problem.size());
+    reading->nameLength = copyInto(reading->name, datewheel::weekdayOf(date));
+    reading->problemLength =
+        copyInto(reading->problem, datewheel::dateProblemName(datewheel::dateProblem(date)));
 }
 
 DATEWHEEL_EXPORT(daysInMonth)

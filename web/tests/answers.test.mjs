@@ -54,8 +54,8 @@ test("answers anything else with the usage line, and a hint that says what is wr
         ["12/25/", "The year follows the second slash: 12/25/2000."],
         ["12/25/-0", "There is no year 0: the year before 1 is -1."],
         ["12/25/0000", "There is no year 0: the year before 1 is -1."],
-        ["12/25/1000000000", "The year can be at most 999,999,999."],
-        ["12/25/-1000000000", "The year can be at least -999,999,999."],
+        ["12/25/1000000000", "The year must be at most 999,999,999."],
+        ["12/25/-1000000000", "The year must be at least -999,999,999."],
         ["13/01/2000", "The month runs from 01 to 12."],
         ["12-25-2000", "A slash follows the month: 12/25/2000."],
         ["12/2/2000", "The day has two digits, 01 to 31."],
@@ -63,7 +63,7 @@ test("answers anything else with the usage line, and a hint that says what is wr
         ["12/25/2000 ", "The text has a space at its end."],
         [" 12/25/2000", "The text has a space at its start."],
         ["\uFF11\uFF12/25/2000", "The month has two digits, 01 to 12."],  // full-width digits
-        ["12/25/\u22121", "The year has digits only, with a minus sign in front for years before 1."],
+        ["12/25/\u22121", "The year has digits only, with a minus sign in front for years BC."],
         ["", "Type a date as mm/dd/year, for example 12/25/2000."],
     ];
     for (const [text, hint] of rejections) {

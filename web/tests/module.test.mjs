@@ -107,6 +107,39 @@ test("names a sample across the whole range as the library does", () => {
     expectSameAnswers(texts);
 });
 
+test("gives the program's usage line, exactly as the program prints it", () => {
+    const run = spawnSync(process.env.DATEWHEEL_PROGRAM, ["02/29/2001"], { timeout: 10_000 });
+    assert.equal(run.status, 0, `${process.env.DATEWHEEL_PROGRAM}: ${run.error ?? run.stderr}`);
+    assert.equal(run.stdout.toString(), `\n${calendar.usageLine}\n`);
+});
+
+// The limits that the page's texts state are the library's: each is checked
+// by what the module answers at it and just past it.
+test("gives the limits of the calendar", () => {
+    const { minYear, maxYear, monthsInYear, longestMonth } = calendar.limits;
+    assert.equal(calendar.read(`12/31/${maxYear}`).problem, "none");
+    assert.equal(calendar.read(`12/31/${maxYear + 1}`).problem, "yearTooLate");
+    assert.equal(calendar.read(`01/01/${minYear}`).problem, "none");
+    assert.equal(calendar.read(`01/01/${minYear - 1}`).problem, "yearTooEarly");
+    assert.equal(calendar.read(`${pad(monthsInYear)}/01/2000`).problem, "none");
+    assert.equal(calendar.read(`${pad(monthsInYear + 1)}/01/2000`).problem, "monthRange");
+    const lengths = Array.from({ length: monthsInYear }, (_, month) => calendar.daysInMonth(month + 1, 2000));
+    assert.equal(Math.max(...lengths), longestMonth);
+});
+
+// The record that readText fills has room for the longest name of each
+// kind, whatever the library's longest names are: every name arrives whole.
+test("reads every weekday name and every problem name whole", () => {
+    const names = new Set(expectSameAnswers(["12/25/2000", "12/26/2000", "12/27/2000", "12/28/2000",
+        "12/29/2000", "12/30/2000", "12/31/2000"]));
+    assert.equal(names.size, 7);
+    const problems = ["12/25/2000", "", " 1", "1 ", "1", "13", "12-", "12/1", "12/25-", "12/25/", "12/25/x",
+        "12/25/0", "12/25/1000000000", "12/25/-1000000000", "12/00/2000", "02/29/2001", "02/30/2000"];
+    const named = problems.map((text) => calendar.read(text).problem);
+    assert.equal(new Set(named).size, problems.length, String(named));
+    expectSameAnswers(problems);
+});
+
 test("steps from year -1 to year 1 and stops at both ends", () => {
     const steps = [
         [2000, 2001, 1999],
