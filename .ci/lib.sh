@@ -40,21 +40,19 @@ proved() {
     echo "proved: $*"
 }
 
-# The targets of cmake/targets.txt, one line each: preset, triple, runner,
-# uname -m, Debian architecture, rpm, machine.
-targets() {
-    grep -v '^#' cmake/targets.txt | grep .
-}
+# The targets of cmake/targets.txt, each column by its name: for_each_target.
+source cmake/targets.sh
 
 # Cross-builds the targets whose runner matches the pattern $1, each with the
 # whole test suite run under its runner, and ends the stage with what ran.
 # A target that nothing here can run is built, and said loudly not to be run.
 test_cross_targets() {
-    local pattern=$1 preset triple runner reason ran=() not_run=()
-    while read -r preset triple runner _; do
-        [[ $runner == $pattern ]] || continue
+    local pattern=$1 ran=() not_run=()
+    test_target() {
+        [[ $runner == $pattern ]] || return 0
         echo "== $preset: cross-built for $triple, the tests under $runner"
         cmake --workflow --preset "$preset" --fresh
+        local reason
         reason=$(sed -n 's/^DATEWHEEL_NOT_RUN_REASON:INTERNAL=//p' "build/$preset/CMakeCache.txt")
         if [[ -n $reason ]]; then
             not_run+=("$preset ($reason)")
@@ -62,7 +60,8 @@ test_cross_targets() {
         else
             ran+=("$preset")
         fi
-    done < <(targets)
+    }
+    for_each_target test_target
     if ((${#not_run[@]} > 0)); then
         echo "!!! built but NOT run: ${not_run[*]}" >&2
         proved "the test suite passes on ${ran[*]:-nothing}; built but NOT run on ${not_run[*]}"

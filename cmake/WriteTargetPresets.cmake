@@ -21,24 +21,24 @@ foreach(preset IN LISTS target_PRESETS)
     if(runner STREQUAL "native")
         continue()
     endif()
+    set(system "${target_${preset}_SYSTEM}")
+    set(compiler "${target_${preset}_COMPILER}")
     if(triple MATCHES "-mingw32$")
-        set(system "Windows ${target_${preset}_UNAME}")
         set(toolchain mingw-w64.cmake)
     else()
-        set(system "Linux ${target_${preset}_UNAME}")
         set(toolchain linux-cross.cmake)
     endif()
     string(APPEND configure "${separator}
     {
       \"name\": \"${preset}\",
-      \"displayName\": \"${system}: the test suite, cross-built with ${triple}-g++ and run under ${runner}\",
+      \"displayName\": \"${system}: the test suite, cross-built with ${compiler} and run under ${runner}\",
       \"inherits\": [\"base\", \"test-settings\"],
       \"toolchainFile\": \"\${sourceDir}/cmake/${toolchain}\",
       \"cacheVariables\": { \"DATEWHEEL_TRIPLE\": \"${triple}\" }
     },
     {
       \"name\": \"${preset}-release\",
-      \"displayName\": \"${system}: the release, cross-built with ${triple}-g++\",
+      \"displayName\": \"${system}: the release, cross-built with ${compiler}\",
       \"inherits\": [\"base\", \"release-settings\"],
       \"toolchainFile\": \"\${sourceDir}/cmake/${toolchain}\",
       \"cacheVariables\": { \"DATEWHEEL_TRIPLE\": \"${triple}\" }

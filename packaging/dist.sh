@@ -30,10 +30,10 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 out=$(realpath -m "${1:-$root/dist}")
 builds=$root/build/dist
 
-# The targets, from cmake/targets.txt: preset, triple, runner, uname -m,
-# Debian architecture, rpm, machine. The first is the build machine's own.
-mapfile -t targets < <(grep -v '^#' "$root/cmake/targets.txt" | grep .)
-read -r _ native_triple _ native_uname _ <<<"${targets[0]}"
+# The targets, from cmake/targets.txt. The first is the build machine's own.
+source "$root/cmake/targets.sh"
+native() { native_triple=$triple native_uname=$uname; }
+for_each_target --first native
 host_triple=$(cc -dumpmachine 2>/dev/null || true)
 if [[ $(uname -m) != "$native_uname" || $host_triple != "$native_triple" ]]; then
     echo "dist.sh: the release files are made on a $native_uname host ($native_triple), which builds" >&2
@@ -83,10 +83,9 @@ pack_zip() {
 # A text file with Windows line ends.
 crlf() { sed 's/\r*$/\r/' "$1" >"$2"; }
 
-mkdir -p "$builds"
-for target in "${targets[@]}"; do
-    read -r preset triple _ _ debian rpm _ <<<"$target"
-    release_preset=$preset
+# The release files of one target.
+release_files() {
+    local release_preset=$preset
     [[ $preset == release ]] || release_preset=$preset-release
     dir=$builds/$preset
     echo "-- $release_preset"
@@ -131,7 +130,9 @@ for target in "${targets[@]}"; do
             ;;
         esac
     done
-done
+}
+mkdir -p "$builds"
+for_each_target release_files
 
 # The web page, for any static host: the site in one folder.
 echo "-- web"

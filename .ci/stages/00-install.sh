@@ -5,14 +5,12 @@ if ! dpkg --print-foreign-architectures | grep -qx i386; then
     dpkg --add-architecture i386
 fi
 packages=(
-    cmake ninja-build g++ git libgtest-dev googletest libbenchmark-dev valgrind time hyperfine
+    cmake ninja-build git libgtest-dev googletest libbenchmark-dev valgrind time hyperfine
     clang libclang-rt-14-dev libc++-14-dev libc++abi-14-dev clang-tidy clang-format cppcheck
     man-db groff-base lintian rpm rpmlint zip unzip
-    # Windows, under wine
-    g++-mingw-w64-x86-64 g++-mingw-w64-i686 wine wine64 wine32:i386
-    # Linux on other processors, under qemu-user
-    g++-aarch64-linux-gnu g++-arm-linux-gnueabihf g++-i686-linux-gnu g++-riscv64-linux-gnu
-    g++-s390x-linux-gnu qemu-user
+    # What runs the programs of the other targets: Windows under wine, Linux
+    # on other processors under qemu-user
+    wine wine64 wine32:i386 qemu-user
     # The web page: clang for WebAssembly with its C and C++ libraries, and
     # the browsers for its tests
     lld wasi-libc libc++-14-dev-wasm32 libc++abi-14-dev-wasm32 libclang-rt-14-dev-wasm32 binaryen
@@ -23,5 +21,8 @@ packages=(
 if ! command -v node >/dev/null || ! command -v npm >/dev/null; then
     packages+=(nodejs npm)
 fi
+# The compiler of every target.
+add_compiler() { packages+=("$compiler"); }
+for_each_target add_compiler
 ensure_packages "${packages[@]}"
 proved "every package the stages need is installed"

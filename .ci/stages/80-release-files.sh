@@ -16,7 +16,7 @@ echo "== every file of cmake/targets.txt, and nothing else"
 builds=$CI_SCRATCH/one/datewheel/build/dist
 version=$(sed -n 's/^version=//p' "$builds/release/packaging/release.env")
 expected=("datewheel-$version.tar.gz" "datewheel-$version-web.zip" SHA256SUMS)
-while read -r _ triple _ uname debian rpm _; do
+expect_files() {
     [[ $debian == - ]] || expected+=("datewheel_${version}_$debian.deb")
     [[ $rpm == - ]] || expected+=("datewheel-$version-1.$uname.rpm")
     if [[ $triple == *-mingw32 ]]; then
@@ -24,7 +24,8 @@ while read -r _ triple _ uname debian rpm _; do
     else
         expected+=("datewheel-$version-$uname-linux.tar.gz")
     fi
-done < <(targets)
+}
+for_each_target expect_files
 diff <(printf '%s\n' "${expected[@]}" | LC_ALL=C sort) <(cd "$dist" && LC_ALL=C ls) ||
     fail "dist/ does not hold exactly the release files"
 
@@ -48,7 +49,8 @@ for rpm in "$dist"/*.rpm; do
 done
 
 # This machine's own target: the table's first line.
-read -r _ _ _ native_uname native_debian _ < <(targets)
+native() { native_uname=$uname native_debian=$debian; }
+for_each_target --first native
 echo "== the packages install: the $native_debian .deb on this machine, the $native_uname .rpm into an empty root"
 dpkg -i "$dist/datewheel_${version}_$native_debian.deb"
 expect_monday /usr/bin/datewheel 12/25/2000
@@ -66,7 +68,8 @@ echo "== each program: built for the machine of its name, and a Monday there"
 unpacked=$CI_SCRATCH/unpacked-programs
 mkdir "$unpacked"
 not_run=()
-while read -r preset triple _ uname _ _ machine; do
+check_program() {
+    local folder program what
     if [[ $triple == *-mingw32 ]]; then
         unzip -q "$dist/datewheel-$version-$uname-windows.zip" -d "$unpacked"
         folder=$unpacked/datewheel-$version-$uname-windows
@@ -94,7 +97,9 @@ while read -r preset triple _ uname _ _ machine; do
         if [[ $triple == *gnueabihf ]]; then
             grep -q 'Flags:.*hard-float' <<<"$header" || fail "$uname: not the hard-float ABI"
         fi
-        what="$uname Linux: $class $order-endian $elf_machine"
+        # Static: it needs no loader and no library on the machine it runs on.
+        if readelf -lW "$program" | grep -q INTERP; then fail "$uname: not static, has INTERP"; fi
+        what="$uname Linux: static $class $order-endian $elf_machine"
     fi
     # How its build runs its programs here, if anything can.
     # shellcheck source=/dev/null
@@ -102,11 +107,12 @@ while read -r preset triple _ uname _ _ machine; do
     if [[ $runs != ON ]]; then
         not_run+=("$preset ($not_run_reason)")
         echo "!!! NOT RUN: $what, not run: $not_run_reason" >&2
-        continue
+        return 0
     fi
     expect_monday "${emulator[@]}" "$program" 12/25/2000
     echo "$what, names 12/25/2000 a Monday${emulator[*]:+ under ${emulator[*]}}"
-done < <(targets)
+}
+for_each_target check_program
 
 echo "== the web zip: the site in one folder, as the web build makes it"
 unzip -q "$dist/datewheel-$version-web.zip" -d "$unpacked"
