@@ -6,7 +6,9 @@
 #   datewheel_runs_32bit_x86(<result> <reason> <i386 program>)
 #       runs the program (an i386 ELF that answers --version, such as wine's
 #       32-bit loader) and sets <result> to ON when it runs, else OFF with
-#       <reason> saying why, in words for a person
+#       <reason> saying why, in words for a person: also where the program
+#       is missing or is no i386 ELF (Debian's /usr/bin/wine, a script,
+#       where wine32 is not installed)
 #
 # The environment variable DATEWHEEL_32BIT_X86 overrides the answer: "no"
 # (as on a kernel that cannot, to try that path) or "yes".
@@ -35,7 +37,9 @@ function(datewheel_runs_32bit_x86 result reason program)
     string(SUBSTRING "${header}" 0 10 identification)
     string(SUBSTRING "${header}" 36 4 machine)
     if(NOT identification STREQUAL "7f454c4601" OR NOT machine STREQUAL "0300")
-        message(FATAL_ERROR "${program} is not a 32-bit x86 program")
+        set(${result} OFF PARENT_SCOPE)
+        set(${reason} "${program} is not a 32-bit x86 program (for wine, the loader of wine32: apt-get install wine32:i386)" PARENT_SCOPE)
+        return()
     endif()
     # A kernel that refuses it answers ENOEXEC, and the shell that
     # execute_process then falls back on fails on the binary.
