@@ -5,10 +5,9 @@
 //
 //   node web/bench/lighthouse.mjs   (after cmake --workflow --preset web)
 //
-// CHROME_PATH names the browser (default /usr/bin/chromium). Lighthouse
-// 12.2.3 cannot read two of its own audits from Chromium 156's traces
-// (layout-shifts, largest-contentful-paint-element); those are printed as
-// errors of Lighthouse's, not of the page's.
+// CHROME_PATH names the browser (default /usr/bin/chromium). Every audit
+// that does not pass is printed with its score, and any that Lighthouse
+// could not run with its error.
 import * as chromeLauncher from "chrome-launcher";
 import lighthouse from "lighthouse";
 import desktopConfig from "lighthouse/core/config/desktop-config.js";
