@@ -26,8 +26,8 @@ export async function loadCalendar(source) {
     const int32s = (address, count) => [...new Int32Array(wasm.memory.buffer, address, count)];
     const text = (address, length) => decoder.decode(new Uint8Array(wasm.memory.buffer, address, length));
     // Where readText writes each field of its record, as the module lays it out.
-    const [readingSize, readingAlignment, ...offsets] = int32s(wasm.readingLayout(), 9);
-    const [monthAt, dayAt, yearAt, nameLengthAt, problemLengthAt, nameAt, problemAt] = offsets;
+    const [readingSize, readingAlignment, ...offsets] = int32s(wasm.readingLayout(), 10);
+    const [monthAt, dayAt, yearAt, weekdayAt, nameLengthAt, problemLengthAt, nameAt, problemAt] = offsets;
     const [minYear, maxYear, monthsInYear, longestMonth] = int32s(wasm.limits(), 4);
     const usageLine = text(wasm.usageLine(), wasm.usageLineLength());
     // Calls `use(address, length)` with `input` as UTF-8 in the module's
@@ -56,12 +56,13 @@ export async function loadCalendar(source) {
         // The first and last years of the calendar, the months of a year, and
         // the days of the longest month.
         limits: { minYear, maxYear, monthsInYear, longestMonth },
-        // What the page shows for a text: { name, month, day, year, problem }:
-        // the weekday name exactly as the program names it ("" for a text
-        // that is not a date), the fields, each 0 where it cannot be read
-        // (day is not 0 exactly when the text is a date), and the library's
-        // name for the first thing wrong with it ("none" for a date); null
-        // for more text than the module can hold.
+        // What the page shows for a text: { name, weekday, month, day, year,
+        // problem }: the weekday name exactly as the program names it (""
+        // for a text that is not a date) and its number (0 for Sunday to 6
+        // for Saturday, -1 for no date), the fields, each 0 where it cannot
+        // be read (day is not 0 exactly when the text is a date), and the
+        // library's name for the first thing wrong with it ("none" for a
+        // date); null for more text than the module can hold.
         read(dateText) {
             return withText(dateText, readingSize + readingAlignment - 1, (buffer, size) => {
                 const at = buffer + size + ((readingAlignment - (size % readingAlignment)) % readingAlignment);
@@ -72,6 +73,7 @@ export async function loadCalendar(source) {
                     month: field(monthAt),
                     day: field(dayAt),
                     year: field(yearAt),
+                    weekday: field(weekdayAt),
                     problem: text(at + problemAt, field(problemLengthAt)),
                 };
             });

@@ -1,22 +1,25 @@
 // The page's behaviour: the date field and its answer, the address that
 // carries the date, and the month grid. Every calendar fact comes from the
-// module (calendar.js); what is here is only how the page shows them.
+// module (calendar.js), every word from the catalog of the page's language
+// (texts.js); what is here is only how the page shows them.
+import { adviceFor } from "./advice.js";
 import { loadCalendar } from "./calendar.js";
-
-const kMonthNames = ["January", "February", "March", "April", "May", "June", "July",
-    "August", "September", "October", "November", "December"];
+import { kExample, textsOf } from "./texts.js";
 
 const form = document.getElementById("ask");
+const fieldGroup = document.getElementById("field");
 const field = document.getElementById("date");
 const answer = document.getElementById("answer");
 const hint = document.getElementById("hint");
+const hintText = document.getElementById("hint-text");
+const suggestionBox = document.getElementById("suggestion");
+const suggestionButton = document.getElementById("use-suggestion");
 const announcement = document.getElementById("announcement");
 const title = document.getElementById("month-title");
+const monthStatus = document.getElementById("month-status");
 const grid = document.getElementById("month");
 const weeks = grid.tBodies[0];
 const kWeeks = 6;
-// The grid's columns, Sunday first, by the weekday names in its header.
-const columns = [...grid.tHead.rows[0].cells].map((cell) => cell.abbr);
 const steps = {
     "previous-year": (month) => yearStep(month, -1),
     "previous-month": (month) => monthStep(month, -1),
@@ -24,33 +27,29 @@ const steps = {
     "next-year": (month) => yearStep(month, 1),
 };
 
+// The page's texts: the catalog and the names that the build wrote into
+// the page.
+const language = JSON.parse(document.getElementById("language").textContent);
+const texts = textsOf(language.catalog, language.names);
+
 let calendar = null;
 // The month that the grid shows, { year, month }; the date of the field, when
 // it holds one, { year, month, day }; and the day of the grid that Tab reaches.
 let shown = null;
 let date = null;
 let focusDay = 1;
+// The month of the last date the person settled on (opened, entered,
+// picked): the grid shows it while the text names no whole month and year,
+// so that the grid never depends on the way the text was typed.
+let settledMonth = null;
 // Whether the address's current history entry holds a date the user is done
 // with (opened, entered, picked): the next keystroke then makes a new entry,
 // and the ones after it update that entry.
 let settled = true;
+// The suggestion that the hint offers, or null.
+let suggestion = null;
 
 const pad = (number) => String(number).padStart(2, "0");
-
-// A number with its digits grouped: -999,999,999.
-const grouped = (number) => number.toLocaleString("en-US");
-
-// A year as a person reads it: 2000; 10,000 and beyond with commas; 1 AD to
-// 999 AD; and before year 1 the year BC with the number typed beside it,
-// "1 BC (-1)". Year -n is n BC: there is no year 0.
-function yearName(year) {
-    const number = (n) => (n < 10000 ? String(n) : grouped(n));
-    if (year < 0) {
-        return `${number(-year)} BC (-${number(-year)})`;
-    }
-    return year < 1000 ? `${year} AD` : number(year);
-}
-const monthName = (month, year) => `${kMonthNames[month - 1]} ${yearName(year)}`;
 const dateText = ({ year, month, day }) => `${pad(month)}/${pad(day)}/${year}`;
 
 // The year after `year` (step 1) or before it (step -1), or null past the
@@ -95,10 +94,15 @@ function today() {
 const kLongestAddressText = 256;
 
 // How long typing pauses before the address follows it. Browsers limit how
-// often a page may change its address (WebKit refuses a 101st
-// replaceState within 10 seconds), and the answer must never wait on it.
+// often a page may change its address (WebKit refuses a 101st change
+// within 10 seconds), and the answer must never wait on it.
 const kPauseBeforeAddress = 300;  // milliseconds
+// How long the page waits to try again when the browser refused a change.
+const kRetryAddress = 1000;  // milliseconds
 let addressing = 0;
+// A change of the address that the browser refused, to be made once it
+// allows it again: { newEntry }, or null.
+let refused = null;
 
 // Puts `text` in the address: at once in a new history entry, or in the
 // current one once typing pauses.
@@ -113,16 +117,22 @@ function setAddress(text, newEntry) {
 
 function writeAddress(text, newEntry) {
     clearTimeout(addressing);
+    // An entry that was refused is still owed: the text now goes into it.
+    const asNewEntry = newEntry || (refused?.newEntry ?? false);
     const carried = text !== "" && text.length <= kLongestAddressText;
     const address = carried ? `#${encodeURI(text)}` : location.pathname + location.search;
     try {
-        if (newEntry) {
+        if (asNewEntry) {
             history.pushState(null, "", address);
         } else {
             history.replaceState(null, "", address);
         }
+        refused = null;
     } catch {
-        // Refused by the browser's limit: the address lags, nothing else.
+        // Refused by the browser's limit: try again, with the field's text as
+        // it is then, until the browser allows it.
+        refused = { newEntry: asNewEntry };
+        addressing = setTimeout(() => writeAddress(field.value, false), kRetryAddress);
     }
 }
 
@@ -130,13 +140,15 @@ function writeAddress(text, newEntry) {
 
 // A screen reader hears the answer for the text the person stopped at: the
 // visible answer follows every keystroke, and the live region is told only
-// after a pause in typing, or at once on Enter.
+// after a pause in typing, or at once on Enter. A rejection is told by what
+// is wrong first, then the usage line.
 const kPauseBeforeAnnouncing = 700;  // milliseconds
 let announcing = 0;
 
 function announceNow() {
     clearTimeout(announcing);
-    announcement.textContent = hint.hidden ? answer.value : `${answer.value}. ${hint.textContent}`;
+    const parts = hint.hidden ? [answer.value] : [hintText.textContent, answer.value];
+    announcement.textContent = parts.join(" ");
 }
 
 function announceSoon() {
@@ -144,59 +156,76 @@ function announceSoon() {
     announcing = setTimeout(announceNow, kPauseBeforeAnnouncing);
 }
 
-const kExample = "12/25/2000";
-
-// What is wrong with a text that is not a date, and how to mend it, by the
-// library's name for the first thing wrong with it. `fields` are the text's
-// month and year where they can be read. Every limit comes from the module.
-const kHints = {
-    empty: () => `Type a date as mm/dd/year, for example ${kExample}.`,
-    spaceAtStart: () => "The text has a space at its start.",
-    spaceAtEnd: () => "The text has a space at its end.",
-    monthDigits: () => `The month has two digits, 01 to ${pad(calendar.limits.monthsInYear)}.`,
-    monthRange: () => `The month runs from 01 to ${pad(calendar.limits.monthsInYear)}.`,
-    slashAfterMonth: () => `A slash follows the month: ${kExample}.`,
-    dayDigits: () => `The day has two digits, 01 to ${pad(calendar.limits.longestMonth)}.`,
-    slashAfterDay: () => `A slash follows the day: ${kExample}.`,
-    yearMissing: () => `The year follows the second slash: ${kExample}.`,
-    yearDigits: () => "The year has digits only, with a minus sign in front for years BC.",
-    yearZero: () => `There is no year 0: the year before 1 is ${calendar.previousYear(1)}.`,
-    yearTooLate: () => `The year must be at most ${grouped(calendar.limits.maxYear)}.`,
-    yearTooEarly: () => `The year must be at least ${grouped(calendar.limits.minYear)}.`,
-    dayZero: ({ month, year }) =>
-        `The day runs from 01 to ${calendar.daysInMonth(month, year)} in ${monthName(month, year)}.`,
-    dayPastMonthEnd: ({ month, year }) =>
-        `${monthName(month, year)} has ${calendar.daysInMonth(month, year)} days.`,
-    leapDayInCommonYear: ({ month, year }) =>
-        `${yearName(year)} is not a leap year: ${monthName(month, year)} has ${calendar.daysInMonth(month, year)} days.`,
-};
-
-function hintFor(problem, fields) {
-    const hint = kHints[problem];
-    return hint ? hint(fields) : "That is not a date of this calendar.";
+// What is wrong with a text that is not a date, and how to mend it: the
+// page's own advice where it has some, else the hint for the library's
+// name for the first thing wrong with it. `reading` is calendar.read's.
+function hintFor(text, reading) {
+    const { problem, month, year } = reading;
+    const advice = adviceFor(text, problem, calendar);
+    if (advice !== null) {
+        const values = { ...advice.values };
+        for (const [name, key] of Object.entries(advice.named)) {
+            values[name] = texts.text(key);
+        }
+        if (advice.date !== null) {
+            const { day, month: dateMonth, year: dateYear } = advice.date;
+            values.date = texts.date(day, dateMonth, dateYear);
+        }
+        return { text: texts.text(advice.key, values), suggestion: advice.suggestion };
+    }
+    const { limits } = calendar;
+    const values = {
+        example: kExample,
+        lastMonth: pad(limits.monthsInYear),
+        longestMonth: pad(limits.longestMonth),
+        minYear: texts.number(limits.minYear),
+        maxYear: texts.number(limits.maxYear),
+        first: texts.number(calendar.nextYear(calendar.previousYear(1))),
+        before: texts.number(calendar.previousYear(1)),
+    };
+    if (month !== 0 && year !== 0) {
+        Object.assign(values, {
+            month: texts.monthTitle(month, year),
+            year: texts.yearName(year),
+            days: calendar.daysInMonth(month, year),
+        });
+    }
+    return { text: texts.text(`hint.${problem}`, values), suggestion: null };
 }
 
 // Answers the text of the field: the weekday name, or the usage line and the
 // hint.
 function answerField() {
-    const reading = calendar.read(field.value) ?? { name: "", month: 0, day: 0, year: 0, problem: null };
-    const { name, problem, ...fields } = reading;
-    answer.value = name || calendar.usageLine;
-    answer.classList.toggle("usage", name === "");
-    hint.hidden = name !== "";
-    if (name) {
+    const reading = calendar.read(field.value) ?? { name: "", month: 0, day: 0, year: 0, problem: "empty" };
+    const { name, problem, weekday, ...fields } = reading;
+    const valid = name !== "";
+    answer.value = valid ? name : calendar.usageLine;
+    answer.classList.toggle("usage", !valid);
+    fieldGroup.classList.toggle("invalid", !valid);
+    hint.hidden = valid;
+    suggestion = null;
+    if (valid) {
         field.removeAttribute("aria-invalid");
     } else {
-        hint.textContent = hintFor(problem, fields);
+        const found = hintFor(field.value, reading);
+        hintText.textContent = found.text;
+        suggestion = found.suggestion;
         field.setAttribute("aria-invalid", "true");
     }
+    suggestionBox.hidden = suggestion === null;
+    if (suggestion !== null) {
+        suggestionButton.textContent = texts.text("suggestion", { suggestion });
+    }
+    // The field is described by its hint only while there is a problem: a
+    // hidden hint that it still pointed to was read out all the same.
+    const described = ["format", ...(valid ? [] : ["hint"]), ...(suggestion === null ? [] : ["suggestion"])];
+    field.setAttribute("aria-describedby", described.join(" "));
     announceSoon();
     // The grid turns to the month and year of the text wherever both can be
-    // read, also when the day cannot (02/29/2001 shows February 2001).
-    if (fields.month !== 0 && fields.year !== 0) {
-        shown = { year: fields.year, month: fields.month };
-    }
-    if (name) {
+    // read, also when the day cannot (02/29/2001 shows February 2001), and
+    // otherwise to the month of the last date settled on.
+    shown = fields.month !== 0 && fields.year !== 0 ? { year: fields.year, month: fields.month } : settledMonth;
+    if (valid) {
         date = { ...fields };
         focusDay = date.day;
     } else {
@@ -205,19 +234,37 @@ function answerField() {
     drawMonth();
 }
 
+// The text of the field is a date the person is done with: the grid keeps
+// its month while the text names none.
+function settle() {
+    settled = true;
+    const { month, year } = calendar.read(field.value) ?? { month: 0, year: 0 };
+    if (month !== 0 && year !== 0) {
+        settledMonth = { year, month };
+    }
+}
+
 // --- The month grid -------------------------------------------------------
 
-function drawMonth() {
+// Draws the month `shown`; with `announce`, a screen reader hears its name,
+// for the changes that the grid's own keys and buttons make.
+function drawMonth({ announce = false } = {}) {
     const { year, month } = shown;
     const days = calendar.daysInMonth(month, year);
-    const first = columns.indexOf(calendar.weekdayOf(dateText({ year, month, day: 1 })));
+    const first = calendar.read(dateText({ year, month, day: 1 })).weekday;
     focusDay = Math.min(Math.max(focusDay, 1), days);
     const hadFocus = weeks.contains(document.activeElement);
     // A step button with the focus, which may lose it as it is disabled
     // below (some browsers move the focus to the body at once).
     const focusedStep = Object.hasOwn(steps, document.activeElement?.id) ? document.activeElement : null;
 
-    title.textContent = monthName(month, year);
+    const monthName = texts.monthTitle(month, year);
+    if (title.textContent !== monthName) {
+        title.textContent = monthName;
+        if (announce) {
+            monthStatus.textContent = monthName;
+        }
+    }
     const now = today();
     const rows = [];
     // Always six weeks, the most a month spans, so that the grid keeps its
@@ -229,14 +276,16 @@ function drawMonth() {
             if (day < 1 || day > days) {
                 continue;
             }
-            cell.textContent = day;
+            cell.textContent = texts.number(day);
             cell.dataset.day = day;
+            // Heard as the whole date, so that moving by arrow keys says where.
+            cell.setAttribute("aria-label", texts.dayName(cell.cellIndex, day, month, year));
             cell.tabIndex = day === focusDay ? 0 : -1;
             const picked = date !== null && date.year === year && date.month === month && date.day === day;
             cell.setAttribute("aria-selected", String(picked));
             if (now.year === year && now.month === month && now.day === day) {
                 cell.setAttribute("aria-current", "date");
-                cell.title = "Today";
+                cell.title = texts.text("today");
             }
         }
         rows.push(row);
@@ -253,6 +302,18 @@ function drawMonth() {
     if (focusedStep?.disabled) {
         focusedCell().focus();
     }
+}
+
+// The weekday headers by their short names ("Wed"), or by their narrow ones
+// ("W") wherever a short one does not fit its column: with larger text or a
+// narrower window, and in languages with longer short names. Measured
+// again whenever the headers change size.
+function fitWeekdays() {
+    // The short names are laid out also while hidden, so that they can be
+    // measured without laying the table out again.
+    const cells = [...grid.tHead.rows[0].cells];
+    const overflows = cells.some((cell) => cell.querySelector(".short").getBoundingClientRect().width > cell.clientWidth);
+    grid.classList.toggle("narrow-weekdays", overflows);
 }
 
 function focusedCell() {
@@ -274,7 +335,7 @@ function moveFocus(day) {
     }
     shown = { year: target.year, month: target.month };
     focusDay = target.day;
-    drawMonth();  // which keeps the focus in the grid, now on focusDay
+    drawMonth({ announce: true });  // which keeps the focus in the grid, now on focusDay
 }
 
 // Shows the month that `step` leads to, keeping the day of the focus.
@@ -282,15 +343,20 @@ function turnMonth(step) {
     const next = step(shown);
     if (next !== null) {
         shown = next;
-        drawMonth();
+        drawMonth({ announce: true });
     }
 }
 
-// The date of the field, from a day of the grid.
+// The date of the field, from a day of the grid. The day already picked
+// adds no step to the history, so that Back always leads somewhere else.
 function pick(day) {
-    field.value = dateText({ ...shown, day });
-    setAddress(field.value, true);
-    settled = true;
+    const text = dateText({ ...shown, day });
+    const again = text === field.value && settled;
+    field.value = text;
+    if (!again) {
+        setAddress(field.value, true);
+    }
+    settle();
     answerField();
 }
 
@@ -301,9 +367,12 @@ function onGridKey(event) {
     }
     const day = Number(cell.dataset.day);
     const column = cell.cellIndex;
+    // Left and right as the reader sees them: in a right-to-left page the
+    // next day lies to the left.
+    const forward = getComputedStyle(grid).direction === "rtl" ? -1 : 1;
     const byKey = {
-        ArrowLeft: () => moveFocus(day - 1),
-        ArrowRight: () => moveFocus(day + 1),
+        ArrowLeft: () => moveFocus(day - forward),
+        ArrowRight: () => moveFocus(day + forward),
         ArrowUp: () => moveFocus(day - 7),
         ArrowDown: () => moveFocus(day + 7),
         Home: () => moveFocus(day - column),
@@ -321,39 +390,54 @@ function onGridKey(event) {
 
 // --- Start ------------------------------------------------------------------
 
-// The calendar module, or an Error that says what failed.
+// The calendar module, or an Error whose message says what failed, in the
+// page's language.
 async function fetchCalendar() {
     const url = new URL("calendar.wasm", import.meta.url);
+    const file = url.pathname.split("/").pop();
     let response;
     try {
         response = await fetch(url);
     } catch {
-        throw new Error("The calendar (calendar.wasm) could not be loaded: the server did not answer.");
+        throw new Error(texts.text("failure.noAnswer"));
     }
     if (!response.ok) {
-        throw new Error(`The calendar (calendar.wasm) could not be loaded: the server answered ${response.status}.`);
+        throw new Error(texts.text("failure.status", { status: response.status, file }));
     }
     try {
         return await loadCalendar(response);
     } catch {
-        throw new Error("The calendar (calendar.wasm) could not be started: the file is not a module of this page.");
+        throw new Error(texts.text("failure.broken", { file }));
     }
 }
 
+// Nothing can be answered: say what failed and what to do, next to the
+// field, and leave nothing that looks as if it worked. The page keeps its
+// shape: the grid its frame and weekdays, under a title that says why it
+// is empty.
+function showFailure(error) {
+    const file = new URL("calendar.wasm", import.meta.url).pathname.split("/").pop();
+    hintText.textContent = `${error.message} ${texts.text("failure.advice", { file })}`;
+    hint.hidden = false;
+    fieldGroup.classList.add("invalid", "failed");
+    field.disabled = true;
+    field.setAttribute("aria-describedby", "format hint");
+    title.textContent = texts.text("failure.title");
+    announcement.textContent = `${texts.text("failure.title")}. ${hintText.textContent}`;
+}
+
 async function start() {
+    new ResizeObserver(fitWeekdays).observe(grid.tHead);
     try {
         calendar = await fetchCalendar();
     } catch (error) {
-        // Nothing can be answered: say what failed, and leave nothing that
-        // looks as if it worked.
-        answer.value = error.message;
-        announcement.textContent = error.message;
-        field.disabled = true;
+        showFailure(error);
         return;
     }
-    // Until the field holds a date, the grid shows this month.
-    shown = { year: today().year, month: today().month };
     field.value = textOfAddress() || dateText(today());
+    // Until the person settles on a month, the grid shows this one.
+    settledMonth = { year: today().year, month: today().month };
+    settle();
     answerField();
     // When the page first answered, on the clock that starts at navigation:
     // for the timing benchmark, in any browser.
@@ -366,15 +450,24 @@ async function start() {
     });
     form.addEventListener("submit", (event) => {
         event.preventDefault();
-        settled = true;
+        settle();
         answerField();
         announceNow();
         writeAddress(field.value, false);  // now, not after the pause
     });
+    suggestionButton.addEventListener("click", () => {
+        field.value = suggestion;
+        setAddress(field.value, true);
+        settle();
+        answerField();
+        announceNow();
+        field.focus();
+    });
     window.addEventListener("popstate", () => {
         clearTimeout(addressing);
+        refused = null;
         field.value = textOfAddress() || dateText(today());
-        settled = true;
+        settle();
         answerField();
     });
     for (const id of Object.keys(steps)) {
@@ -388,10 +481,24 @@ async function start() {
     });
     weeks.addEventListener("keydown", onGridKey);
 
-    // Keeps the site for reloads and new tabs without the server. Where the
-    // browser allows no service worker (a private window, say), the page
-    // works as before and is simply not kept.
-    navigator.serviceWorker?.register("sw.js").catch(() => {});
+    // What makes the page installable as an app, which its first paint and
+    // answer do not wait for.
+    const manifest = document.createElement("link");
+    Object.assign(manifest, { rel: "manifest", href: "manifest.webmanifest" });
+    document.head.append(manifest);
+
+    // Keeps the site for reloads and new tabs without the server, once the
+    // page has loaded and the browser is idle: installing the worker takes
+    // work of the browser's that the first answer should not wait for.
+    // Where the browser allows no service worker (a private window, say),
+    // the page works as before and is simply not kept.
+    const register = () => navigator.serviceWorker?.register("sw.js").catch(() => {});
+    const whenIdle = () => (window.requestIdleCallback ?? setTimeout)(register, { timeout: 2000 });
+    if (document.readyState === "complete") {
+        whenIdle();
+    } else {
+        window.addEventListener("load", whenIdle, { once: true });
+    }
 }
 
 start();

@@ -35,6 +35,7 @@ struct Reading {
     std::int32_t month;
     std::int32_t day;
     std::int32_t year;
+    std::int32_t weekday;  // [0, 6], Sunday first, as kWeekdayNames; -1 for no date
     std::int32_t nameLength;
     std::int32_t problemLength;
     char name[longest(datewheel::kWeekdayNames)];
@@ -51,12 +52,13 @@ std::int32_t copyInto(char (&room)[N], std::string_view text) {
 // The record's layout, for calendar.js: its size and alignment, then the
 // offset of each field in the order of the struct.
 static_assert(sizeof(std::size_t) == sizeof(std::int32_t), "calendar.js reads the layout as 32-bit numbers");
-constexpr std::array<std::size_t, 9> kReadingLayout = {
+constexpr std::array<std::size_t, 10> kReadingLayout = {
     sizeof(Reading),
     alignof(Reading),
     offsetof(Reading, month),
     offsetof(Reading, day),
     offsetof(Reading, year),
+    offsetof(Reading, weekday),
     offsetof(Reading, nameLength),
     offsetof(Reading, problemLength),
     offsetof(Reading, name),
@@ -81,7 +83,7 @@ DATEWHEEL_EXPORT(allocate) char* allocate(std::size_t size) { return static_cast
 
 DATEWHEEL_EXPORT(release) void release(char* bytes) { std::free(bytes); }
 
-// Where the layout of readText's record lies in the module's memory: nine
+// Where the layout of readText's record lies in the module's memory: ten
 // 32-bit numbers (kReadingLayout; size_t has 32 bits in wasm32).
 DATEWHEEL_EXPORT(readingLayout) const std::size_t* readingLayout() { return kReadingLayout.data(); }
 
@@ -98,10 +100,14 @@ DATEWHEEL_EXPORT(readText)
 void readText(const char* text, std::size_t size, Reading* reading) {
     const std::string date(text, size);
     const datewheel::DateFields fields = datewheel::dateFields(date);
+    const std::string_view name = datewheel::weekdayOf(date);
+    const auto* weekday = std::find(datewheel::kWeekdayNames.begin(), datewheel::kWeekdayNames.end(), name);
     reading->month = fields.month;
     reading->day = fields.day;
     reading->year = fields.year;
-    reading->nameLength = copyInto(reading->name, datewheel::weekdayOf(date));
+    reading->weekday =
+        name.empty() ? -1 : static_cast<std::int32_t>(weekday - datewheel::kWeekdayNames.begin());
+    reading->nameLength = copyInto(reading->name, name);
     reading->problemLength =
         copyInto(reading->problem, datewheel::dateProblemName(datewheel::dateProblem(date)));
 }

@@ -1,13 +1,14 @@
 // Accessibility, as axe-core audits it: no violation of WCAG 2.2 A and AA
 // or of axe's best practices, in the light and the dark look, at 320 and
-// 1280 px, on opening, with a rejection showing, and with the grid focused.
+// 1280 px, on opening, with a rejection showing, with the grid focused, and
+// with the calendar module missing or damaged.
 // Its colour-contrast rule is the contrast check of every piece of text.
 import assert from "node:assert/strict";
 import { readFile } from "node:fs/promises";
 import { createRequire } from "node:module";
 import { test } from "node:test";
 
-import { pagesForTests, typeDate } from "./browser.mjs";
+import { brokenSite, launchBrowser, openPage, pagesForTests, serveSite, typeDate, waitFor } from "./browser.mjs";
 
 const pages = pagesForTests();
 const axeSource = await readFile(createRequire(import.meta.url).resolve("axe-core/axe.min.js"), "utf8");
@@ -41,3 +42,20 @@ for (const colorScheme of ["light", "dark"]) {
             });
     }
 }
+
+// axe reported an empty heading when the module could not be loaded: the
+// month's title was left empty.
+test("no violations when the calendar cannot be loaded", async () => {
+    for (const damage of [null, "not a module"]) {
+        const server = await serveSite({ own: true, site: await brokenSite(damage) });
+        const browser = await launchBrowser();
+        try {
+            const { page } = await openPage(browser, server.origin, "index.html#12/25/2000", { answered: false });
+            await waitFor(page, () => document.getElementById("date").disabled);
+            assert.deepEqual(await violations(page), [], damage === null ? "404" : "damaged");
+        } finally {
+            await browser.close();
+            await server.close();
+        }
+    }
+});

@@ -3,7 +3,7 @@
 import assert from "node:assert/strict";
 import { test } from "node:test";
 
-import { pagesForTests, state, typeDate, waitFor } from "./browser.mjs";
+import { pagesForTests, state, typeDate, waitFor, waitWithin } from "./browser.mjs";
 
 const pages = pagesForTests();
 
@@ -92,5 +92,41 @@ test("answers a text of a million characters, and leaves it out of the address",
         field.dispatchEvent(new Event("input", { bubbles: true }));
     });
     assert.equal((await state(page)).answer, "Usage: datewheel mm/dd/[year]");
+    assert.deepEqual(problems, []);
+});
+
+// Picking the day that was already picked added a history entry each time,
+// so that Back seemed to do nothing.
+test("adds no step to the history for the day that is already picked", async () => {
+    const { page, problems } = await pages.open("index.html#12/25/2000");
+    const length = await page.evaluate(() => history.length);
+    await page.click('#month td[data-day="25"]');
+    await page.click('#month td[data-day="25"]');
+    assert.equal(await page.evaluate(() => history.length), length);
+    await page.click('#month td[data-day="26"]');
+    await page.click('#month td[data-day="26"]');
+    assert.equal(await page.evaluate(() => history.length), length + 1);
+    await page.goBack();
+    assert.equal((await state(page)).field, "12/25/2000");
+    assert.deepEqual(problems, []);
+});
+
+// WebKit refuses a page's 101st change of its address within 10 seconds.
+// After a run of fast picks the address stopped following the field, and a
+// date entered then was never recorded.
+test("brings the address back in step once the browser allows it again", async () => {
+    const { page, problems } = await pages.open("index.html#05/01/2001");
+    // 120 picks at once: more than WebKit allows, fewer than the others'
+    // limits (200 changes in 10 seconds), which they would warn about.
+    await page.evaluate(() => {
+        for (let i = 0; i < 120; ++i) {
+            document.querySelector(`#month td[data-day="${i % 2 === 0 ? 24 : 4}"]`).click();
+        }
+    });
+    assert.equal((await state(page)).field, "05/04/2001");
+    await waitWithin(15_000, page, () => location.hash === "#05/04/2001");
+    await typeDate(page, "07/20/1969");
+    await page.keyboard.press("Enter");
+    await waitWithin(15_000, page, () => location.hash === "#07/20/1969");
     assert.deepEqual(problems, []);
 });

@@ -3,7 +3,7 @@
 import assert from "node:assert/strict";
 import { test } from "node:test";
 
-import { cannot, kUsage, pagesForTests, state, typeDate, waitFor } from "./browser.mjs";
+import { brokenSite, kUsage, launchBrowser, openPage, pagesForTests, serveSite, state, typeDate, waitFor } from "./browser.mjs";
 
 const pages = pagesForTests();
 
@@ -49,21 +49,18 @@ test("answers anything else with the usage line, and a hint that says what is wr
         ["02/29/2001", "2001 is not a leap year: February 2001 has 28 days."],
         ["02/29/-2", "2 BC (-2) is not a leap year: February 2 BC (-2) has 28 days."],
         ["04/31/2000", "April 2000 has 30 days."],
+        ["02/30/2000", "February 2000 has 29 days."],
         ["12/00/2000", "The day runs from 01 to 31 in December 2000."],
-        ["1/1/1", "The month has two digits, 01 to 12."],
         ["12/25/", "The year follows the second slash: 12/25/2000."],
         ["12/25/-0", "There is no year 0: the year before 1 is -1."],
         ["12/25/0000", "There is no year 0: the year before 1 is -1."],
         ["12/25/1000000000", "The year must be at most 999,999,999."],
         ["12/25/-1000000000", "The year must be at least -999,999,999."],
-        ["13/01/2000", "The month runs from 01 to 12."],
-        ["12-25-2000", "A slash follows the month: 12/25/2000."],
-        ["12/2/2000", "The day has two digits, 01 to 31."],
+        ["13/13/2000", "The month runs from 01 to 12."],
+        ["1a/01/2000", "The month has two digits, 01 to 12."],
+        ["12/2x/2000", "The day has two digits, 01 to 31."],
         ["12/25 2000", "A slash follows the day: 12/25/2000."],
-        ["12/25/2000 ", "The text has a space at its end."],
-        [" 12/25/2000", "The text has a space at its start."],
-        ["\uFF11\uFF12/25/2000", "The month has two digits, 01 to 12."],  // full-width digits
-        ["12/25/\u22121", "The year has digits only, with a minus sign in front for years BC."],
+        ["12/25/+5", "The year has digits only, with a minus sign in front for years BC."],
         ["", "Type a date as mm/dd/year, for example 12/25/2000."],
     ];
     for (const [text, hint] of rejections) {
@@ -79,6 +76,78 @@ test("answers anything else with the usage line, and a hint that says what is wr
         describesField: document.getElementById("date").getAttribute("aria-describedby").split(" ").includes("hint"),
     }));
     assert.deepEqual(placed, { inAnswer: false, describesField: true });
+    assert.deepEqual(problems, []);
+});
+
+// The hints used to name the library's first problem only: a minus sign
+// typed for the hyphen-minus was told to put "a minus sign in front",
+// which it had; a no-break space at the end, that the year has digits
+// only; 2000-12-25, that the month runs from 01 to 12.
+test("names the real mistake, and offers the text rewritten as a date", async () => {
+    const { page, problems } = await pages.open("index.html#12/25/2000");
+    const rejections = [
+        ["12/25/\u22121", "Type the minus before the year with the hyphen-minus key (-): the text has “\u2212” instead.",
+            "12/25/-1"],
+        ["12/25/\u20131", "Type the minus before the year with the hyphen-minus key (-): the text has “\u2013” instead.",
+            "12/25/-1"],
+        ["\uFF11\uFF12/25/2000", "Type the digits with the keys 0 to 9: “\uFF11” looks like a digit but is another character.",
+            "12/25/2000"],
+        ["12\u221525/2000", "Type the slashes with the / key: “\u2215” looks like a slash but is another character.",
+            "12/25/2000"],
+        ["12/25/2000\u00a0", "The text ends with an invisible character, a no-break space: delete it.", "12/25/2000"],
+        ["\u200b12/25/2000", "The text begins with an invisible character, a zero-width space: delete it.",
+            "12/25/2000"],
+        ["12/25\u200b/2000", "The text has an invisible character, a zero-width space, after “12/25”: delete it.",
+            "12/25/2000"],
+        ["12/25/2000 ", "The text ends with a space: delete it, so that the year comes last.", "12/25/2000"],
+        [" 12/25/2000", "The text begins with a space: delete it, so that the month comes first.", "12/25/2000"],
+        ["2000-12-25", "That reads as December 25, 2000, written with the year first. Here the month comes first: "
+            + "12/25/2000.", "12/25/2000"],
+        ["2000/12/25", "That reads as December 25, 2000, written with the year first. Here the month comes first: "
+            + "12/25/2000.", "12/25/2000"],
+        ["25/12/2000", "That reads as December 25, 2000, written with the day first. Here the month comes first: "
+            + "12/25/2000.", "12/25/2000"],
+        ["25.12.2000", "That reads as December 25, 2000, written with the day first. Here the month comes first: "
+            + "12/25/2000.", "12/25/2000"],
+        ["13/01/2000", "That reads as January 13, 2000, written with the day first. Here the month comes first: "
+            + "01/13/2000.", "01/13/2000"],
+        ["1/5/2000", "Write the month and the day with two digits each, with slashes between: 01/05/2000.",
+            "01/05/2000"],
+        ["12-25-2000", "Write the month and the day with two digits each, with slashes between: 12/25/2000.",
+            "12/25/2000"],
+        // Rewritten, it would still be no date: no offer.
+        ["2001-02-29", "The month runs from 01 to 12.", null],
+    ];
+    for (const [text, hint, offered] of rejections) {
+        await typeDate(page, text);
+        const shown = await state(page);
+        assert.equal(shown.answer, kUsage, JSON.stringify(text));
+        assert.equal(shown.hint, hint, JSON.stringify(text));
+        const offer = await page.$eval("#suggestion", (box) => (box.hidden ? null : box.textContent.trim()));
+        assert.equal(offer, offered === null ? null : `Use ${offered}`, JSON.stringify(text));
+    }
+    // 05/06/2000 reads both ways, and is a date already: no advice at all.
+    await typeDate(page, "05/06/2000");
+    assert.deepEqual([(await state(page)).hintShown, await page.$eval("#suggestion", (box) => box.hidden)],
+        [false, true]);
+    assert.deepEqual(problems, []);
+});
+
+test("takes the rewritten date with one click, or by keyboard", async () => {
+    const { page, problems } = await pages.open("index.html#12/25/2000");
+    await typeDate(page, "2000-07-04");
+    await page.click("#use-suggestion");
+    let shown = await state(page);
+    assert.deepEqual([shown.field, shown.answer, shown.hintShown], ["07/04/2000", "Tuesday", false]);
+    assert.equal(await page.evaluate(() => document.activeElement.id), "date");
+    await waitFor(page, () => location.hash === "#07/04/2000");
+
+    await typeDate(page, "25.12.1999");
+    await page.keyboard.press("Tab");
+    assert.equal(await page.evaluate(() => document.activeElement.id), "use-suggestion");
+    await page.keyboard.press("Enter");
+    shown = await state(page);
+    assert.deepEqual([shown.field, shown.answer], ["12/25/1999", "Saturday"]);
     assert.deepEqual(problems, []);
 });
 
@@ -120,35 +189,52 @@ test("announces the answer for the text typed once typing pauses, or at once on 
     await waitFor(page, () => document.getElementById("announcement").textContent === document.getElementById("answer").value);
     await typeDate(page, "02/29/2001");
     await page.keyboard.press("Enter");
+    // What is wrong comes first; the program's usage line after it.
     assert.equal((await state(page)).announcement,
-        "Usage: datewheel mm/dd/[year]. 2001 is not a leap year: February 2001 has 28 days.");
+        "2001 is not a leap year: February 2001 has 28 days. Usage: datewheel mm/dd/[year]");
     assert.deepEqual(problems, []);
 });
 
-test("says what failed when the calendar cannot be loaded, and offers nothing that cannot work",
-    { skip: cannot("intercept") }, async () => {
-    const notFound = async (page) => {
-        await page.setRequestInterception(true);
-        page.on("request", (request) => {
-            if (request.url().endsWith("/calendar.wasm")) {
-                request.respond({ status: 404, body: "" });
-            } else {
-                request.continue();
-            }
-        });
-    };
-    const { page } = await pages.open("index.html#12/25/2000", { fresh: true, beforeLoad: notFound });
-    const shown = await page.evaluate(() => ({
-        answer: document.getElementById("answer").value,
-        fieldDisabled: document.getElementById("date").disabled,
-        enabledButtons: [...document.querySelectorAll("button")].filter((button) => !button.disabled).length,
-    }));
-    assert.deepEqual(shown, {
-        answer: "The calendar (calendar.wasm) could not be loaded: the server answered 404.",
-        fieldDisabled: true,
-        enabledButtons: 0,
+// A module that could not be loaded used to leave a technical message in
+// 28 px bold, with no advice, and an empty grid whose title was empty too.
+for (const [failure, damage, said] of [
+    ["answers 404", null, /^The server answered 404 for calendar\.[0-9a-f]{10}\.wasm\./],
+    ["is damaged", "not a module", /^The file calendar\.[0-9a-f]{10}\.wasm is damaged\./],
+]) {
+    test(`says what failed and what to do when the calendar ${failure}, and keeps the page's shape`, async () => {
+        const server = await serveSite({ own: true, site: await brokenSite(damage) });
+        const browser = await launchBrowser();
+        try {
+            const { page, problems } = await openPage(browser, server.origin, "index.html#12/25/2000",
+                { answered: false });
+            await waitFor(page, () => document.getElementById("date").disabled);
+            const shown = await page.evaluate(() => ({
+                title: document.getElementById("month-title").textContent,
+                hint: document.getElementById("hint-text").textContent,
+                hintShown: !document.getElementById("hint").hidden,
+                answer: document.getElementById("answer").value,
+                enabledButtons: [...document.querySelectorAll("button")]
+                    .filter((button) => !button.disabled && button.closest("[hidden]") === null).length,
+                weekdays: document.querySelectorAll("#month th").length,
+                gridHeight: document.getElementById("month").getBoundingClientRect().height,
+                fontSize: parseFloat(getComputedStyle(document.getElementById("hint")).fontSize),
+            }));
+            assert.equal(shown.title, "The calendar could not be loaded");
+            assert.match(shown.hint, said);
+            assert.match(shown.hint, / Reload the page\. If this happens again, the site is incomplete: /);
+            assert.deepEqual([shown.hintShown, shown.answer, shown.enabledButtons, shown.weekdays],
+                [true, "", 0, 7]);
+            assert.ok(shown.gridHeight > 200, `the grid is ${shown.gridHeight} px tall`);
+            assert.ok(shown.fontSize < 20, `the message is in ${shown.fontSize} px`);
+            // The failed request itself is all that went wrong.
+            assert.ok(problems.every((problem) => /calendar\.[0-9a-f]+\.wasm|status of 404/.test(problem)),
+                String(problems));
+        } finally {
+            await browser.close();
+            await server.close();
+        }
     });
-});
+}
 
 test("opens with today's date by the browser's clock when the address has none", async () => {
     const format = (now) =>

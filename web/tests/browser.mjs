@@ -7,7 +7,9 @@
 // browser) and DATEWHEEL_SCREENSHOTS (where to save screenshots), which
 // ctest sets, and DATEWHEEL_ORIGIN (see serveSite); web/bench/timing.mjs
 // uses this file too.
-import { readFile } from "node:fs/promises";
+import { createHash } from "node:crypto";
+import { cp, mkdtemp, readdir, readFile, rm, writeFile } from "node:fs/promises";
+import os from "node:os";
 import http from "node:http";
 import path from "node:path";
 import zlib from "node:zlib";
@@ -17,6 +19,23 @@ import puppeteer from "puppeteer-core";
 
 // The web preset's site unless DATEWHEEL_SITE says otherwise.
 export const site = process.env.DATEWHEEL_SITE ?? fileURLToPath(new URL("../../build/web/site", import.meta.url));
+const builtSite = site;
+
+// A copy of the site whose calendar module is missing (damage null) or
+// holds `damage` instead of a module, in a folder that is removed when the
+// process ends.
+export async function brokenSite(damage) {
+    const copy = await mkdtemp(path.join(os.tmpdir(), "datewheel-site-"));
+    process.on("exit", () => rm(copy, { recursive: true, force: true }));
+    await cp(site, copy, { recursive: true });
+    const module = (await readdir(copy)).find((file) => file.endsWith(".wasm"));
+    if (damage === null) {
+        await rm(path.join(copy, module));
+    } else {
+        await writeFile(path.join(copy, module), damage);
+    }
+    return copy;
+}
 export const kUsage = "Usage: datewheel mm/dd/[year]";
 
 const kTypes = {
@@ -24,6 +43,7 @@ const kTypes = {
     ".js": "text/javascript; charset=utf-8",
     ".css": "text/css; charset=utf-8",
     ".wasm": "application/wasm",
+    ".json": "application/json",
     ".webmanifest": "application/manifest+json",
     ".svg": "image/svg+xml",
 };
@@ -31,17 +51,30 @@ const kTypes = {
 // Serves the site's files, and nothing outside it, on a free port of
 // 127.0.0.1. Resolves to { origin, close }. With DATEWHEEL_ORIGIN set, the
 // site is taken from that server instead (python3 -m http.server, say),
-// unless `own` asks for a server that the caller can stop. With `host`, it
-// serves as a static host would: compressed (Brotli or gzip, as the browser
-// accepts) and with cache lifetimes, a day for the page's parts and none
-// for the page itself, its worker and its manifest, which must be asked
-// for afresh so that a new release is seen.
-export async function serveSite({ own = false, host = false } = {}) {
+// unless `own` asks for a server that the caller can stop; `site` names
+// another folder to serve. With `host`, it serves as docs/web.md asks a
+// static host to: compressed (Brotli or gzip, as the browser accepts), the
+// files named by their contents as immutable, and the page itself, its
+// worker and its manifest to be asked for afresh each time, with an ETag
+// that lets an unchanged one be answered by 304. With `log`, every answer
+// is added to it as { file, status, bytes, conditional }: the bytes of the
+// body sent, and whether the request carried an ETag to revalidate.
+export async function serveSite({ own = false, host = false, site = builtSite, log = null } = {}) {
     if (process.env.DATEWHEEL_ORIGIN && !own) {
         return { origin: process.env.DATEWHEEL_ORIGIN.replace(/\/$/, ""), close: async () => {} };
     }
     const server = http.createServer(async (request, response) => {
         const name = decodeURIComponent(new URL(request.url, "http://site").pathname);
+        if (name === "/frame.html") {
+            // A page that shows the site in a frame of a given width: for
+            // widths that a browser's window cannot take (WebKitGTK's
+            // stays 447 px wide or more).
+            const width = Number(new URL(request.url, "http://site").searchParams.get("width"));
+            response.writeHead(200, { "Content-Type": kTypes[".html"], "Cache-Control": "no-store" })
+                .end(`<!doctype html><html><head><link rel="icon" href="data:,"></head><body style="margin:0"><iframe id="frame" title="datewheel" `
+                    + `style="display:block;border:0;width:${width}px;height:1600px"></iframe></body></html>`);
+            return;
+        }
         const file = path.join(site, name === "/" ? "index.html" : name);
         const type = kTypes[path.extname(file)];
         if (!file.startsWith(site + path.sep) || type === undefined) {
@@ -55,15 +88,27 @@ export async function serveSite({ own = false, host = false } = {}) {
             response.writeHead(404).end();
             return;
         }
+        const answer = (status, headers, sent = Buffer.alloc(0)) => {
+            log?.push({ file: path.basename(file), status, bytes: sent.length,
+                conditional: request.headers["if-none-match"] !== undefined });
+            response.writeHead(status, headers).end(sent);
+        };
         if (!host) {
-            response.writeHead(200, { "Content-Type": type, "Cache-Control": "no-store" }).end(body);
+            answer(200, { "Content-Type": type, "Cache-Control": "no-store" }, body);
             return;
         }
+        const named = /\.[0-9a-f]{10}\.\w+$/.test(file);
+        const etag = `"${createHash("sha256").update(body).digest("hex").slice(0, 16)}"`;
         const headers = {
             "Content-Type": type,
-            "Cache-Control": /\.(html|webmanifest)$|\/sw\.js$/.test(file) ? "no-cache" : "public, max-age=86400",
+            "Cache-Control": named ? "public, max-age=31536000, immutable" : "no-cache",
+            "ETag": etag,
             "Vary": "Accept-Encoding",
         };
+        if (request.headers["if-none-match"] === etag) {
+            answer(304, headers);
+            return;
+        }
         const accepted = request.headers["accept-encoding"] ?? "";
         if (/\bbr\b/.test(accepted)) {
             headers["Content-Encoding"] = "br";
@@ -72,7 +117,7 @@ export async function serveSite({ own = false, host = false } = {}) {
             headers["Content-Encoding"] = "gzip";
             body = zlib.gzipSync(body, { level: 9 });
         }
-        response.writeHead(200, headers).end(body);
+        answer(200, headers, body);
     });
     await new Promise((resolve) => server.listen(0, "127.0.0.1", resolve));
     return {
@@ -109,7 +154,11 @@ const kLaunch = { headless: true, timeout: 30_000, protocolTimeout: 30_000 };
 // Gecko and WebKitGTK have no per-page emulation of the colour scheme:
 // `colorScheme` sets it for their whole browser (Chromium's pages set their
 // own).
-export async function launchBrowser({ colorScheme = "light" } = {}) {
+// With `forcedColors`, Firefox overrides the pages' colours with the
+// system's (Chromium's pages emulate it, with openPage's option).
+// With `classicScrollbars`, Firefox's scrollbars take room beside the page
+// rather than float over it.
+export async function launchBrowser({ colorScheme = "light", forcedColors = false, classicScrollbars = false } = {}) {
     if (engine === "webkit") {
         const { launchWebKit } = await import("./webkit.mjs");
         return launchWebKit({ colorScheme });
@@ -119,7 +168,11 @@ export async function launchBrowser({ colorScheme = "light" } = {}) {
             ...kLaunch,
             browser: "firefox",
             executablePath: process.env.DATEWHEEL_FIREFOX || "/usr/bin/firefox-esr",
-            extraPrefsFirefox: { "layout.css.prefers-color-scheme.content-override": colorScheme === "dark" ? 0 : 1 },
+            extraPrefsFirefox: {
+                "layout.css.prefers-color-scheme.content-override": colorScheme === "dark" ? 0 : 1,
+                ...(forcedColors ? { "browser.display.document_color_use": 2 } : {}),
+                ...(classicScrollbars ? { "widget.gtk.overlay-scrollbars.enabled": false } : {}),
+            },
         });
     }
     return puppeteer.launch({
@@ -144,11 +197,16 @@ export async function launchBrowser({ colorScheme = "light" } = {}) {
 // 10 s. It asks the page again every 50 ms rather than use puppeteer's
 // waitForFunction, whose poller Firefox ESR 140 runs through eval, which
 // the page's Content-Security-Policy forbids.
-export async function waitFor(page, predicate, ...args) {
-    const deadline = Date.now() + 10_000;
+export function waitFor(page, predicate, ...args) {
+    return waitWithin(10_000, page, predicate, ...args);
+}
+
+// As waitFor, failing after `limit` milliseconds.
+export async function waitWithin(limit, page, predicate, ...args) {
+    const deadline = Date.now() + limit;
     while (!(await page.evaluate(predicate, ...args))) {
         if (Date.now() > deadline) {
-            throw new Error(`waited 10 s in vain for ${predicate}`);
+            throw new Error(`waited ${limit / 1000} s in vain for ${predicate}`);
         }
         await new Promise((resolve) => setTimeout(resolve, 50));
     }
@@ -170,8 +228,10 @@ async function setViewport(page, width, height) {
 // With `fresh`, the page opens in a browser context of its own, as on a
 // first visit: no service worker, no cache. `beforeLoad(page)` runs before
 // the page is loaded.
+// With `answered` false, it does not wait for the page's first answer.
 export async function openPage(browser, origin, address = "index.html",
-    { width = 1280, height = 900, colorScheme = "light", fresh = false, beforeLoad = async () => {} } = {}) {
+    { width = 1280, height = 900, colorScheme = "light", forcedColors = false, fresh = false, answered = true,
+        beforeLoad = async () => {} } = {}) {
     if (fresh && cannot("contexts")) {
         throw new Error(cannot("contexts"));
     }
@@ -203,11 +263,20 @@ export async function openPage(browser, origin, address = "index.html",
     });
     await setViewport(page, width, height);
     if (engine === "chromium") {
-        await page.emulateMediaFeatures([{ name: "prefers-color-scheme", value: colorScheme }]);
+        // Through the protocol itself: puppeteer does not pass forced-colors.
+        const session = await page.createCDPSession();
+        await session.send("Emulation.setEmulatedMedia", {
+            features: [
+                { name: "prefers-color-scheme", value: colorScheme },
+                ...(forcedColors ? [{ name: "forced-colors", value: "active" }] : []),
+            ],
+        });
     }
     await beforeLoad(page);
     await page.goto(`${origin}/${address}`);
-    await waitFor(page, () => document.getElementById("answer").value !== "");
+    if (answered) {
+        await waitFor(page, () => document.getElementById("answer").value !== "");
+    }
     return { page, problems };
 }
 
@@ -234,7 +303,7 @@ export function state(page) {
         field: document.getElementById("date").value,
         answer: document.getElementById("answer").value,
         hintShown: !document.getElementById("hint").hidden,
-        hint: document.getElementById("hint").textContent,
+        hint: document.getElementById("hint-text").textContent,
         hash: location.hash,
         title: document.getElementById("month-title").textContent,
         selected: document.querySelector('#month td[aria-selected="true"]')?.textContent ?? null,

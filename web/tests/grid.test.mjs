@@ -60,15 +60,40 @@ test("turns to the month and year of a text whose day does not exist", async () 
     assert.equal(shown.title, "February 2001");
     assert.deepEqual(shown.selected, []);
     assert.equal(daysIn(shown), 28);
-    // Where the month or the year cannot be read, the grid stays.
+    // Where the month or the year cannot be read, the grid shows the month
+    // of the date last settled on: here, the one the page opened with.
     for (const text of ["hello", "13/01/2000", "02/29/0"]) {
         await typeDate(page, text);
-        assert.equal((await grid(page)).title, "February 2001", text);
+        assert.equal((await grid(page)).title, "December 2000", text);
     }
     await typeDate(page, "04/31/-5");
     shown = await grid(page);
     assert.equal(shown.title, "April 5 BC (-5)");
     assert.deepEqual(shown.selected, []);
+    assert.deepEqual(problems, []);
+});
+
+// The grid used to follow the last prefix of the text that named a month
+// and a year: 12/25/1000000000, typed, left it on December 100,000,000,
+// pasted, on the month before; 12/25/2,000 typed showed December 2 AD.
+test("shows the same month for a text typed or pasted, and never a year the text does not name", async () => {
+    const { page, problems } = await pages.open("index.html#07/04/1976");
+    for (const text of ["12/25/1000000000", "12/25/2,000", "12/25/2000x"]) {
+        await typeDate(page, text);
+        const typed = (await grid(page)).title;
+        await typeDate(page, "");
+        await page.$eval("#date", (field, pasted) => {
+            field.value = pasted;
+            field.dispatchEvent(new Event("input", { bubbles: true }));
+        }, text);
+        const pasted = (await grid(page)).title;
+        assert.deepEqual([typed, pasted], ["July 1976", "July 1976"], text);
+    }
+    // A date entered with Enter is settled on: from then on its month.
+    await typeDate(page, "03/15/2024");
+    await page.keyboard.press("Enter");
+    await typeDate(page, "03/15/20244x");
+    assert.equal((await grid(page)).title, "March 2024");
     assert.deepEqual(problems, []);
 });
 

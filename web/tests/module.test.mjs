@@ -5,7 +5,7 @@
 // come from datewheel_reference_names.
 import assert from "node:assert/strict";
 import { spawnSync } from "node:child_process";
-import { readFile } from "node:fs/promises";
+import { readdir, readFile } from "node:fs/promises";
 import path from "node:path";
 import { test } from "node:test";
 
@@ -15,7 +15,8 @@ import { site } from "./browser.mjs";
 // taken from web/, whose package.json tells node that it is an ES module;
 // the site's copy is the same file.
 const { loadCalendar } = await import("../calendar.js");
-const calendar = await loadCalendar(await readFile(path.join(site, "calendar.wasm")));
+const module = (await readdir(site)).find((file) => /^calendar\.[0-9a-f]+\.wasm$/.test(file));
+const calendar = await loadCalendar(await readFile(path.join(site, module)));
 
 // The native library's answer for each text (none may hold a line end):
 // { name, fields: [month, day, year], problem }.

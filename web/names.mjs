@@ -1,0 +1,145 @@
+// The names and numbers of a language, from Intl, for the site's build:
+// its digits and how it groups them, its plural forms of the numbers the
+// page's texts count, its weekday names, and the patterns in which it
+// names a month, a year and a date, each with its month names and eras.
+// The page fills these in (texts.js) and never calls Intl itself: the
+// first use of Intl in a page costs it 30 to 110 ms here, before its first
+// answer, and with the names taken at build time every browser shows the
+// same ones.
+//
+// Intl counts in the Gregorian calendar, whose years end long before this
+// calendar's and whose weekdays differ from it: it gives the patterns and
+// the names only. The year, the day and the weekday are put in by the page.
+// Every pattern is checked against Intl itself here, for dates that Intl
+// can name, so that a language whose patterns these cannot hold fails the
+// build instead of showing wrong names.
+
+import { filledNames } from "./texts.js";
+
+// A date of the Gregorian calendar as Intl takes it (ISO year 0 is 1 BC).
+function gregorian(year, month, day) {
+    const date = new Date(Date.UTC(2000, month - 1, day));
+    date.setUTCFullYear(year);
+    return date;
+}
+
+// The kinds of year, each named by the pattern its era calls for: from
+// 1000 on without an era, from 1 to 999 with it ("AD"), before 1 with it
+// too ("BC"); and a Gregorian year of each kind for Intl to pattern.
+const kEras = { "": 2000, AD: 500, BC: 0 };
+const kPatterns = {
+    year: { year: "numeric" },
+    yearMonth: { year: "numeric", month: "long" },
+    date: { year: "numeric", month: "long", day: "numeric" },
+    weekdayDate: { weekday: "long", year: "numeric", month: "long", day: "numeric" },
+};
+const kPlaceholders = { year: "{y}", month: "{m}", day: "{d}", weekday: "{w}" };
+
+export function namesOf(lang) {
+    const dates = (options) => new Intl.DateTimeFormat(lang, { ...options, calendar: "gregory", timeZone: "UTC" });
+    const numbers = new Intl.NumberFormat(lang, { useGrouping: "min2" });
+
+    // Digits, and how they are grouped: seen in a number of ten digits.
+    const digits = [...Array(10).keys()].map((digit) => numbers.format(digit)).join("");
+    const groups = numbers.formatToParts(1234567890).filter((part) => part.type === "integer");
+    const separator = (format) => format.formatToParts(1234567890).find((part) => part.type === "group")?.value ?? "";
+    const grouping = {
+        separator: separator(numbers),
+        // As a year is typed, in ASCII digits.
+        typedSeparator: separator(new Intl.NumberFormat(lang, { useGrouping: "min2", numberingSystem: "latn" })),
+        // What comes before a negative number's digits: the minus sign, and
+        // in some languages a mark of direction.
+        minus: numbers.formatToParts(-1).slice(0, numbers.formatToParts(-1).findIndex((part) => part.type === "integer"))
+            .map((part) => part.value).join(""),
+        primary: groups.at(-1).value.length,
+        secondary: groups.length > 2 ? groups.at(-2).value.length : groups.at(-1).value.length,
+        // "min2": four digits are not grouped, five are.
+        minimum: numbers.format(1000).length === 4 ? 2 : 1,
+    };
+
+    const patterns = {};
+    for (const [name, options] of Object.entries(kPatterns)) {
+        patterns[name] = {};
+        for (const [era, year] of Object.entries(kEras)) {
+            const format = dates(era === "" ? options : { ...options, era: "short" });
+            // V8's format() writes a plain space where its formatToParts()
+            // has a narrow no-break one (Russian "2000 г."): the parts
+            // follow format(), which is what a page would show.
+            const plainSpaces = !format.format(gregorian(year, 1, 1)).includes("\u202f");
+            const skeleton = (month) => format.formatToParts(gregorian(year, month, 1))
+                .map((part) => kPlaceholders[part.type] ?? (plainSpaces ? part.value.replace(/\u202f/g, " ") : part.value));
+            const parts = skeleton(1);
+            for (let month = 2; month <= 12; ++month) {
+                if (JSON.stringify(skeleton(month)) !== JSON.stringify(parts)) {
+                    throw new Error(`${lang}: the ${name} pattern differs from month to month`);
+                }
+            }
+            const months = "month" in options ? [...Array(12).keys()].map((month) => format
+                .formatToParts(gregorian(year, month + 1, 1)).find((part) => part.type === "month").value) : [];
+            patterns[name][era] = { parts, months };
+        }
+    }
+    // Weekday names: alone, as the grid's headers have them, and as the
+    // whole date's pattern has them. 2 January 2000 was a Sunday.
+    const weekdays = (width) => [...Array(7).keys()].map((weekday) =>
+        dates({ weekday: width }).format(gregorian(2000, 1, 2 + weekday)));
+    const inDate = [...Array(7).keys()].map((weekday) => dates(kPatterns.weekdayDate)
+        .formatToParts(gregorian(2000, 1, 2 + weekday)).find((part) => part.type === "weekday").value);
+
+    const plural = new Intl.PluralRules(lang);
+    const names = {
+        lang,
+        digits,
+        grouping,
+        // The plural category of each number from 0 to 31: the page's texts
+        // count days, and months have 28 to 31.
+        plurals: [...Array(32).keys()].map((count) => plural.select(count)),
+        weekdays: { long: weekdays("long"), short: weekdays("short"), narrow: weekdays("narrow"), inDate },
+        patterns,
+    };
+    check(names, lang);
+    return names;
+}
+
+// Fails unless the names, filled in as texts.js fills them, give what Intl
+// gives for every number and date that Intl can name.
+function check(names, lang) {
+    const filled = filledNames(names);
+    const numbers = new Intl.NumberFormat(lang, { useGrouping: "min2" });
+    for (const number of [0, 7, 31, 999, 1000, 9999, 10000, 99999, 123456, 1234567, 99999999, 999999999,
+        -1, -999999999]) {
+        if (filled.number(number) !== numbers.format(number)) {
+            throw new Error(`${lang}: ${number} is "${filled.number(number)}", Intl says "${numbers.format(number)}"`);
+        }
+    }
+    const dates = (options) => new Intl.DateTimeFormat(lang, { ...options, calendar: "gregory", timeZone: "UTC" });
+    for (const [era, years] of Object.entries({ "": [1000, 2000, 9999], AD: [1, 999], BC: [-1, -9] })) {
+        for (const year of years) {
+            for (const month of [1, 2, 6, 12]) {
+                const day = month === 2 ? 28 : 30;
+                // Intl's years before 1: ISO year 0 is 1 BC.
+                const date = gregorian(year < 0 ? year + 1 : year, month, day);
+                const eraOptions = era === "" ? {} : { era: "short" };
+                const expected = {
+                    year: dates({ year: "numeric", ...eraOptions }).format(date),
+                    yearMonth: dates({ year: "numeric", month: "long", ...eraOptions }).format(date),
+                    date: dates({ year: "numeric", month: "long", day: "numeric", ...eraOptions }).format(date),
+                    weekdayDate: dates({ ...kPatterns.weekdayDate, ...eraOptions }).format(date),
+                };
+                const weekday = date.getUTCDay();
+                const actual = {
+                    year: filled.pattern("year", year),
+                    yearMonth: filled.pattern("yearMonth", year, month),
+                    date: filled.pattern("date", year, month, day),
+                    weekdayDate: filled.pattern("weekdayDate", year, month, day, weekday),
+                };
+                for (const name of Object.keys(expected)) {
+                    if (actual[name] !== expected[name]) {
+                        throw new Error(`${lang}: ${name} of ${year}-${month}-${day} is "${actual[name]}", `
+                            + `Intl says "${expected[name]}"`);
+                    }
+                }
+            }
+        }
+    }
+}

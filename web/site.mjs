@@ -1,0 +1,119 @@
+// Writes the site from the sources in web/ and the calendar module:
+//
+//   node web/site.mjs <calendar.wasm> <site folder>
+//
+// - Every file that the page loads is named by its contents
+//   (page.1a2b3c4d5e.js), so that a host can serve it as immutable and a
+//   release never mixes with the one before. index.html, the service
+//   worker and the manifest keep their names, which people and browsers
+//   ask for.
+// - index.html gets its English texts from texts/en.json (each element
+//   with data-text="key", each attribute with data-text-ATTRIBUTE="key"),
+//   the figures in them from the module, the weekday names from Intl, and
+//   the style sheet inline, allowed by its hash in the Content-Security-
+//   Policy, so that no request holds up the first paint. The catalog and
+//   the language's names from Intl (names.mjs) go in too, for the texts
+//   that the page writes itself.
+// - sw.js lists the site's files and a version made of their contents.
+//
+// The same sources give the same bytes.
+import { createHash } from "node:crypto";
+import { mkdir, readdir, readFile, rm, writeFile } from "node:fs/promises";
+import path from "node:path";
+import { fileURLToPath } from "node:url";
+
+import { loadCalendar } from "./calendar.js";
+import { namesOf } from "./names.mjs";
+import { fixedValues, textsOf, weekdayHeaders } from "./texts.js";
+
+const [modulePath, out] = process.argv.slice(2);
+if (!modulePath || !out) {
+    console.error("usage: node web/site.mjs <calendar.wasm> <site folder>");
+    process.exit(2);
+}
+const source = path.dirname(fileURLToPath(import.meta.url));
+const read = (name) => readFile(path.join(source, name), "utf8");
+
+const sha256 = (bytes, encoding = "hex") => createHash("sha256").update(bytes).digest(encoding);
+// name.ext -> name.<first 10 hex digits of the contents' SHA-256>.ext
+const hashedName = (name, bytes) => name.replace(/(\.[a-z]+)$/, `.${sha256(bytes).slice(0, 10)}$1`);
+
+// The comments that are lines of their own, left out of the site: they
+// are for the sources' readers, and a reader of the site has those.
+const withoutComments = (code) => code.replace(/^[ \t]*\/\/.*\n/gm, "");
+const withoutStyleComments = (css) => css.replace(/[ \t]*\/\*[\s\S]*?\*\/\n?/g, "");
+
+const escapeHtml = (text) => text.replace(/&/g, "&amp;").replace(/</g, "&lt;").replace(/>/g, "&gt;")
+    .replace(/"/g, "&quot;");
+
+// Every "name" or './name' in `text` for each name of `names` (a Map of
+// source names to site names), as the site names it.
+function renamed(text, names) {
+    for (const [name, siteName] of names) {
+        const escaped = name.replace(/\./g, "\\.");
+        text = text.replace(new RegExp(`(["'])(\\./)?${escaped}\\1`, "g"), (_, quote, dot) => `${quote}${dot ?? ""}${siteName}${quote}`);
+    }
+    return text;
+}
+
+const wasm = await readFile(modulePath);
+const calendar = await loadCalendar(wasm);
+const english = JSON.parse(await read("texts/en.json"));
+const englishNames = namesOf("en");
+const texts = textsOf(english, englishNames);
+const values = fixedValues(texts, calendar.limits);
+
+// The files, each named by its contents once the names in it are the site's.
+const files = new Map();  // site name -> contents
+const names = new Map();  // source name -> site name
+function add(name, contents) {
+    const siteName = hashedName(name, contents);
+    names.set(name, siteName);
+    files.set(siteName, contents);
+}
+add("calendar.wasm", wasm);
+add("icon.svg", await read("icon.svg"));
+for (const module of ["calendar.js", "texts.js", "advice.js"]) {
+    add(module, withoutComments(renamed(await read(module), names)));
+}
+add("page.js", withoutComments(renamed(await read("page.js"), names)));
+
+// index.html: the texts, the site's names, the style sheet and the catalog.
+let page = await read("index.html");
+page = page.replace(/^<!--[\s\S]*?-->\n/m, "");
+page = page.replace(/(<(\w+)\b[^>]*\sdata-text="([\w.]+)"[^>]*>)(<\/\2>)/g,
+    (_, open, tag, key, close) => `${open}${escapeHtml(texts.text(key, values))}${close}`);
+page = page.replace(/\sdata-text-([\w-]+)="([\w.]+)"/g,
+    (whole, attribute, key) => `${whole} ${attribute}="${escapeHtml(texts.text(key, values))}"`);
+const headers = weekdayHeaders(texts).map(({ abbr, short, narrow }) =>
+    `<th scope="col" abbr="${escapeHtml(abbr)}"><span class="short">${escapeHtml(short)}</span>`
+    + `<span class="narrow">${escapeHtml(narrow)}</span></th>`);
+page = page.replace("<tr data-weekdays></tr>", `<tr data-weekdays>${headers.join("")}</tr>`);
+const style = withoutStyleComments(await read("style.css")).replace(/\s+$/, "");
+page = page.replace('<link rel="stylesheet" href="style.css">', `<style>\n${style}\n</style>`);
+page = page.replace("style-src 'self'", `style-src 'sha256-${sha256(`\n${style}\n`, "base64")}'`);
+const language = JSON.stringify({ catalog: english, names: englishNames }).replace(/</g, "\\u003c");
+page = page.replace('<script type="module"', `<script type="application/json" id="language">${language}</script>\n<script type="module"`);
+page = renamed(page, names);
+if (/\{\w+\}/.test(page.replace(/<(script|style)\b[\s\S]*?<\/\1>/g, ""))) {
+    throw new Error("index.html: a placeholder is left unfilled");
+}
+files.set("index.html", page);
+
+const manifest = JSON.parse(renamed(await read("manifest.webmanifest"), names));
+manifest.description = texts.text("description", values);
+files.set("manifest.webmanifest", `${JSON.stringify(manifest, null, 2)}\n`);
+
+// The worker: every file of the site, and a version made of all of them.
+const kept = [...files.keys()].sort();
+const version = sha256(kept.map((name) => `${name} ${sha256(files.get(name))}\n`).join("")).slice(0, 16);
+files.set("sw.js", withoutComments(await read("sw.js.in"))
+    .replace("@DATEWHEEL_SITE_VERSION@", version)
+    .replace("@DATEWHEEL_SITE_FILES@", kept.map((name) => JSON.stringify(name)).join(", ")));
+
+await rm(out, { recursive: true, force: true });
+await mkdir(out, { recursive: true });
+for (const [name, contents] of files) {
+    await writeFile(path.join(out, name), contents);
+}
+console.log(`site: ${files.size} files in ${out}`);

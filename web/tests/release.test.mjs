@@ -1,0 +1,143 @@
+// The site as a static host serves it: a first visit fetches each file
+// once, within 50 KiB, and a new release reaches a page whole, never
+// mixed with the one before. Served compressed, with the headers that
+// docs/web.md gives: the files named by their contents immutable, the page,
+// its worker and its manifest to be asked for afresh (with an ETag).
+import assert from "node:assert/strict";
+import { spawnSync } from "node:child_process";
+import { cp, mkdtemp, readdir, readFile, rm, writeFile } from "node:fs/promises";
+import os from "node:os";
+import path from "node:path";
+import { test } from "node:test";
+import { fileURLToPath } from "node:url";
+
+import { engine, launchBrowser, openPage, serveSite, site, waitFor } from "./browser.mjs";
+
+const sources = fileURLToPath(new URL("..", import.meta.url));
+
+async function temporaryFolder() {
+    const folder = await mkdtemp(path.join(os.tmpdir(), "datewheel-release-"));
+    process.on("exit", () => rm(folder, { recursive: true, force: true }));
+    return folder;
+}
+
+// A release after this one: the site written again from the sources, with
+// its style sheet changed, so that index.html changes too.
+async function nextRelease() {
+    const copy = await temporaryFolder();
+    for (const entry of await readdir(sources)) {
+        if (!["node_modules", "tests", "bench", "module"].includes(entry)) {
+            await cp(path.join(sources, entry), path.join(copy, entry), { recursive: true });
+        }
+    }
+    const style = path.join(copy, "style.css");
+    await writeFile(style, `${await readFile(style, "utf8")}\n:root {\n    --release: 2;\n}\n`);
+    const module = (await readdir(site)).find((file) => file.endsWith(".wasm"));
+    const out = path.join(copy, "site");
+    const run = spawnSync(process.execPath, [path.join(copy, "site.mjs"), path.join(site, module), out],
+        { timeout: 60_000 });
+    assert.equal(run.status, 0, String(run.stderr));
+    return out;
+}
+
+// The files of a release, as its worker lists them.
+async function filesOf(release) {
+    const worker = await readFile(path.join(release, "sw.js"), "utf8");
+    return JSON.parse(worker.match(/const kFiles = (\[.*\]);/)[1]);
+}
+
+// What the page has loaded, by file name: the page itself and every
+// resource it asked for.
+const loaded = (page) => page.evaluate(() => ["index.html", ...performance.getEntriesByType("resource")
+    .map((entry) => new URL(entry.name).pathname.split("/").pop())]);
+
+// The page's worker, once it is active and in control, and its cache.
+async function controlled(page) {
+    await waitFor(page, () => navigator.serviceWorker.controller !== null);
+    return page.evaluate(async () => {
+        const registration = await navigator.serviceWorker.ready;
+        return { active: registration.active.state, caches: await caches.keys() };
+    });
+}
+
+// With caching headers, the worker found every file in the browser's cache
+// but the page and its manifest, which it asks the server about again. A
+// server that sent none made Chromium fetch the whole site twice.
+test("fetches each file once on a first visit, within 50 KiB", async () => {
+    const log = [];
+    const server = await serveSite({ own: true, host: true, log });
+    const browser = await launchBrowser();
+    try {
+        const { page, problems } = await openPage(browser, server.origin, "index.html#12/25/2000");
+        await controlled(page);
+        const sent = new Map();
+        for (const { file, status, bytes } of log) {
+            if (status === 200) {
+                sent.set(file, [...(sent.get(file) ?? []), bytes]);
+            }
+        }
+        const twice = [...sent].filter(([, sizes]) => sizes.length > 1).map(([file]) => file);
+        const total = log.reduce((sum, { bytes }) => sum + bytes, 0);
+        console.log(`first visit: ${log.length} requests, ${total} bytes sent`);
+        assert.ok(total <= 50 * 1024, `${total} bytes`);
+        if (engine === "webkit") {
+            // WebKitWebDriver's session keeps no HTTP cache: the worker's
+            // request for the page comes without the ETag to revalidate it,
+            // and whatever would be taken from the cache is sent again (to
+            // the worker, and the preloaded module to the page's fetch).
+            // Only the total is held to the budget there.
+            console.log(`WebKit, with no HTTP cache under WebDriver: ${JSON.stringify([...sent].map(
+                ([file, sizes]) => [file, sizes.length]))}`);
+            assert.ok(log.every(({ file, conditional }) => file !== "index.html" || !conditional));
+        } else {
+            assert.deepEqual(twice, [], `sent more than once: ${twice}`);
+        }
+        assert.deepEqual(problems, []);
+    } finally {
+        await browser.close();
+        await server.close();
+    }
+});
+
+// WebKitGTK showed the old index.html with the new style sheet after a new
+// release, in 2 of 2 runs: the worker kept files under their plain names
+// and took them from two releases.
+test("moves from one release to the next whole", async () => {
+    const first = await filesOf(site);
+    const next = await nextRelease();
+    const second = await filesOf(next);
+    const served = await temporaryFolder();
+    await cp(site, served, { recursive: true });
+    const server = await serveSite({ own: true, host: true, site: served });
+    const browser = await launchBrowser();
+    const release = (page) => page.evaluate(() => getComputedStyle(document.documentElement)
+        .getPropertyValue("--release").trim());
+    try {
+        const { page, problems } = await openPage(browser, server.origin, "index.html#12/25/2000");
+        await controlled(page);
+        // The new release on the server, in place of the old.
+        await rm(served, { recursive: true });
+        await cp(next, served, { recursive: true });
+
+        // The visit after it: still the old release, whole, while the new
+        // worker takes the new one.
+        await page.reload();
+        await waitFor(page, () => document.getElementById("answer").value === "Monday");
+        assert.deepEqual((await loaded(page)).filter((file) => !first.includes(file)), []);
+        await page.evaluate(async () => (await navigator.serviceWorker.ready).update());
+        const version = (await readFile(path.join(next, "sw.js"), "utf8")).match(/kVersion = "(\w+)"/)[1];
+        await waitFor(page, async (name) => (await caches.keys()).includes(name)
+            && (await navigator.serviceWorker.getRegistration()).active?.state === "activated"
+            && !(await navigator.serviceWorker.getRegistration()).installing, `datewheel-${version}`);
+
+        // The visit after that: the new release, whole.
+        await page.reload();
+        await waitFor(page, () => document.getElementById("answer").value === "Monday");
+        assert.equal(await release(page), "2");
+        assert.deepEqual((await loaded(page)).filter((file) => !second.includes(file)), []);
+        assert.deepEqual(problems, []);
+    } finally {
+        await browser.close();
+        await server.close();
+    }
+});
