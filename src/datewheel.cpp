@@ -31,7 +31,7 @@ int statusAfter(bool written) { return written ? EXIT_SUCCESS : EXIT_FAILURE; }
 constexpr auto kUsageReport = [] {
     std::array<char, datewheel::kUsageLine.size() + 2> report{};
     report.front() = '\n';
-    std::ranges::copy(datewheel::kUsageLine, report.begin() + 1);
+    std::copy(datewheel::kUsageLine.begin(), datewheel::kUsageLine.end(), report.begin() + 1);
     report.back() = '\n';
     return report;
 }();
