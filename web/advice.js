@@ -83,15 +83,18 @@ const pad = (number) => String(number).padStart(2, "0");
 const kForms = [
     // 2000-12-25, 2000/12/25, 2000.12.25: the year first.
     { pattern: /^(-?\d{3,})[-/.](\d{1,2})[-/.](\d{1,2})$/, read: (m) => ({ year: m[1], month: m[2], day: m[3], order: "yearFirst" }) },
+    // 2000. 12. 25., as Korean writes it.
+    { pattern: /^(-?\d{3,})\.\s+(\d{1,2})\.\s+(\d{1,2})\.?$/, read: (m) => ({ year: m[1], month: m[2], day: m[3], order: "yearFirst" }) },
     // 2000年12月25日, 2000년 12월 25일.
     { pattern: /^(-?\d+)\s*[年년]\s*(\d{1,2})\s*[月월]\s*(\d{1,2})\s*[日일]?$/u, read: (m) => ({ year: m[1], month: m[2], day: m[3], order: "yearFirst" }) },
     // 25.12.2000: the day first, as the dotted form always is.
     { pattern: /^(\d{1,2})\.(\d{1,2})\.(-?\d+)$/, read: (m) => ({ year: m[3], month: m[2], day: m[1], order: "dayFirst" }) },
     // 25/12/2000 and 25-12-2000: the day first where the first number
-    // cannot be a month; otherwise the month first, as here.
+    // cannot be a month, or where it can be either and the reader's
+    // language writes the day first; otherwise the month first, as here.
     {
         pattern: /^(\d{1,2})([-/])(\d{1,2})\2(-?\d+)$/,
-        read: (m) => (Number(m[1]) > 12 && Number(m[3]) <= 12
+        read: (m, order) => ((Number(m[1]) > 12 || order === "dmy") && Number(m[3]) <= 12
             ? { year: m[4], month: m[3], day: m[1], order: "dayFirst" }
             : { year: m[4], month: m[1], day: m[3], order: "twoDigitsAndSlashes" }),
     },
@@ -99,14 +102,15 @@ const kForms = [
 
 // The date that `plain` (see plainly) is most likely meant to be, rewritten
 // as mm/dd/year, with the order it was written in; null where it is none or
-// where the calendar has no such date.
-function rewritten(plain, calendar) {
+// where the calendar has no such date. `readersOrder` is the order in which
+// the reader's language writes dates: "mdy", "dmy" or "ymd".
+function rewritten(plain, calendar, readersOrder) {
     for (const { pattern, read } of kForms) {
         const match = plain.match(pattern);
         if (match === null) {
             continue;
         }
-        const { year, month, day, order } = read(match);
+        const { year, month, day, order } = read(match, readersOrder);
         const suggestion = `${pad(Number(month))}/${pad(Number(day))}/${year}`;
         const reading = calendar.read(suggestion);
         return reading?.problem === "none" ? { suggestion, order, reading } : null;
@@ -114,17 +118,18 @@ function rewritten(plain, calendar) {
     return null;
 }
 
-// Advice for `text`, which the library says is not a date, or null where
+// Advice for `text`, which the library says is not a date, for a reader
+// whose language writes dates in `order` ("mdy", "dmy", "ymd"), or null where
 // the page has nothing to add to the library's problem: { key, values,
 // named, date, suggestion }. `key` names the hint in the catalog; `values`
 // are what it needs beyond the page's own; `named` maps further values to
 // the keys of the catalog's texts that name them; `date` is the date that
 // the hint names, { month, day, year, weekday }, or null; `suggestion` is the
 // text rewritten as a date of the calendar, or null.
-export function adviceFor(text, problem, calendar) {
+export function adviceFor(text, problem, calendar, order) {
     const plain = plainly(text);
     const whole = plain === text ? null : calendar.read(plain);
-    const other = whole?.problem === "none" ? null : rewritten(plain, calendar);
+    const other = whole?.problem === "none" ? null : rewritten(plain, calendar, order);
     const suggestion = whole?.problem === "none" ? plain : other?.suggestion ?? null;
     const advice = (key, more = {}) => ({ key, values: {}, named: {}, date: null, suggestion, ...more });
 

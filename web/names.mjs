@@ -57,6 +57,12 @@ export function namesOf(lang) {
         minimum: numbers.format(1000).length === 4 ? 2 : 1,
     };
 
+    // Month names, each list once: most patterns of a language share one.
+    const monthLists = [];
+    const listOf = (months) => {
+        const index = monthLists.findIndex((list) => JSON.stringify(list) === JSON.stringify(months));
+        return index === -1 ? monthLists.push(months) - 1 : index;
+    };
     const patterns = {};
     for (const [name, options] of Object.entries(kPatterns)) {
         patterns[name] = {};
@@ -74,9 +80,9 @@ export function namesOf(lang) {
                     throw new Error(`${lang}: the ${name} pattern differs from month to month`);
                 }
             }
-            const months = "month" in options ? [...Array(12).keys()].map((month) => format
-                .formatToParts(gregorian(year, month + 1, 1)).find((part) => part.type === "month").value) : [];
-            patterns[name][era] = { parts, months };
+            const months = [...Array(12).keys()].map((month) => format
+                .formatToParts(gregorian(year, month + 1, 1)).find((part) => part.type === "month")?.value);
+            patterns[name][era] = "month" in options ? { parts, months: listOf(months) } : { parts };
         }
     }
     // Weekday names: alone, as the grid's headers have them, and as the
@@ -95,6 +101,7 @@ export function namesOf(lang) {
         // count days, and months have 28 to 31.
         plurals: [...Array(32).keys()].map((count) => plural.select(count)),
         weekdays: { long: weekdays("long"), short: weekdays("short"), narrow: weekdays("narrow"), inDate },
+        months: monthLists,
         patterns,
     };
     check(names, lang);

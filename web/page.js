@@ -4,7 +4,7 @@
 // (texts.js); what is here is only how the page shows them.
 import { adviceFor } from "./advice.js";
 import { loadCalendar } from "./calendar.js";
-import { kExample, textsOf } from "./texts.js";
+import { fixedValues, kExample, textsOf, weekdayHeaders } from "./texts.js";
 
 const form = document.getElementById("ask");
 const fieldGroup = document.getElementById("field");
@@ -27,10 +27,12 @@ const steps = {
     "next-year": (month) => yearStep(month, 1),
 };
 
-// The page's texts: the catalog and the names that the build wrote into
-// the page.
-const language = JSON.parse(document.getElementById("language").textContent);
-const texts = textsOf(language.catalog, language.names);
+// The page's texts: English, as the build wrote them into the page, until
+// the catalog of the page's language (choose-language.js) has come.
+const english = JSON.parse(document.getElementById("language").textContent);
+const languages = JSON.parse(document.getElementById("languages").textContent);
+const lang = document.documentElement.lang;
+let texts = textsOf(english.catalog, english.names);
 
 let calendar = null;
 // The month that the grid shows, { year, month }; the date of the field, when
@@ -161,9 +163,9 @@ function announceSoon() {
 // name for the first thing wrong with it. `reading` is calendar.read's.
 function hintFor(text, reading) {
     const { problem, month, year } = reading;
-    const advice = adviceFor(text, problem, calendar);
+    const advice = adviceFor(text, problem, calendar, texts.order);
     if (advice !== null) {
-        const values = { ...advice.values };
+        const values = Object.fromEntries(Object.entries(advice.values).map(([name, value]) => [name, texts.typed(value)]));
         for (const [name, key] of Object.entries(advice.named)) {
             values[name] = texts.text(key);
         }
@@ -175,7 +177,7 @@ function hintFor(text, reading) {
     }
     const { limits } = calendar;
     const values = {
-        example: kExample,
+        example: texts.typed(kExample),
         lastMonth: pad(limits.monthsInYear),
         longestMonth: pad(limits.longestMonth),
         minYear: texts.number(limits.minYear),
@@ -199,7 +201,13 @@ function answerField() {
     const reading = calendar.read(field.value) ?? { name: "", month: 0, day: 0, year: 0, problem: "empty" };
     const { name, problem, weekday, ...fields } = reading;
     const valid = name !== "";
-    answer.value = valid ? name : calendar.usageLine;
+    // The weekday in the page's language; the program's exact output, in
+    // English, for scripts. The usage line is the program's in every
+    // language, read and written as English.
+    answer.value = valid && lang !== "en" ? texts.weekdayName(weekday) : name || calendar.usageLine;
+    answer.dataset.output = name || calendar.usageLine;
+    answer.lang = valid ? "" : "en";
+    answer.dir = valid ? "" : "ltr";
     answer.classList.toggle("usage", !valid);
     fieldGroup.classList.toggle("invalid", !valid);
     hint.hidden = valid;
@@ -214,7 +222,7 @@ function answerField() {
     }
     suggestionBox.hidden = suggestion === null;
     if (suggestion !== null) {
-        suggestionButton.textContent = texts.text("suggestion", { suggestion });
+        suggestionButton.textContent = texts.text("suggestion", { suggestion: texts.typed(suggestion) });
     }
     // The field is described by its hint only while there is a problem: a
     // hidden hint that it still pointed to was read out all the same.
@@ -390,8 +398,7 @@ function onGridKey(event) {
 
 // --- Start ------------------------------------------------------------------
 
-// The calendar module, or an Error whose message says what failed, in the
-// page's language.
+// The calendar module; on failure, what failed: { key, values } of its text.
 async function fetchCalendar() {
     const url = new URL("calendar.wasm", import.meta.url);
     const file = url.pathname.split("/").pop();
@@ -399,15 +406,15 @@ async function fetchCalendar() {
     try {
         response = await fetch(url);
     } catch {
-        throw new Error(texts.text("failure.noAnswer"));
+        throw { key: "failure.noAnswer", values: { file } };
     }
     if (!response.ok) {
-        throw new Error(texts.text("failure.status", { status: response.status, file }));
+        throw { key: "failure.status", values: { status: response.status, file } };
     }
     try {
         return await loadCalendar(response);
     } catch {
-        throw new Error(texts.text("failure.broken", { file }));
+        throw { key: "failure.broken", values: { file } };
     }
 }
 
@@ -415,9 +422,9 @@ async function fetchCalendar() {
 // field, and leave nothing that looks as if it worked. The page keeps its
 // shape: the grid its frame and weekdays, under a title that says why it
 // is empty.
-function showFailure(error) {
-    const file = new URL("calendar.wasm", import.meta.url).pathname.split("/").pop();
-    hintText.textContent = `${error.message} ${texts.text("failure.advice", { file })}`;
+function showFailure({ key, values }) {
+    const file = texts.typed(values.file);
+    hintText.textContent = `${texts.text(key, { ...values, file })} ${texts.text("failure.advice", { file })}`;
     hint.hidden = false;
     fieldGroup.classList.add("invalid", "failed");
     field.disabled = true;
@@ -426,14 +433,57 @@ function showFailure(error) {
     announcement.textContent = `${texts.text("failure.title")}. ${hintText.textContent}`;
 }
 
-async function start() {
-    new ResizeObserver(fitWeekdays).observe(grid.tHead);
-    try {
-        calendar = await fetchCalendar();
-    } catch (error) {
-        showFailure(error);
+// Puts the page's fixed texts, its weekday headers and its language's
+// name in the language of `texts`.
+function applyTexts() {
+    const values = fixedValues(texts, english.limits);
+    for (const element of document.querySelectorAll("[data-text]")) {
+        element.textContent = texts.text(element.dataset.text, values);
+    }
+    for (const element of document.querySelectorAll("*")) {
+        for (const attribute of element.getAttributeNames().filter((name) => name.startsWith("data-text-"))) {
+            element.setAttribute(attribute.slice("data-text-".length), texts.text(element.getAttribute(attribute), values));
+        }
+    }
+    const headers = grid.tHead.rows[0].cells;
+    weekdayHeaders(texts).forEach(({ abbr, short, narrow }, weekday) => {
+        headers[weekday].abbr = abbr;
+        headers[weekday].querySelector(".short").textContent = short;
+        headers[weekday].querySelector(".narrow").textContent = narrow;
+    });
+    document.getElementById("language-name").textContent = texts.text("language");
+    fitWeekdays();
+}
+
+// The page's language, where it is not English: its catalog fetched and
+// put in. Where it cannot be fetched (offline, before the worker kept it),
+// the page stays in English.
+async function loadLanguage() {
+    const root = document.documentElement;
+    if (lang === "en") {
         return;
     }
+    try {
+        const response = await fetch(languages[lang].file);
+        const { catalog, names } = await response.json();
+        texts = textsOf(catalog, names);
+        applyTexts();
+    } catch {
+        root.lang = "en";
+        root.dir = "ltr";
+    } finally {
+        root.classList.remove("translating");
+    }
+}
+
+async function start() {
+    new ResizeObserver(fitWeekdays).observe(grid.tHead);
+    const [module] = await Promise.allSettled([fetchCalendar(), loadLanguage()]);
+    if (module.status === "rejected") {
+        showFailure(module.reason);
+        return;
+    }
+    calendar = module.value;
     field.value = textOfAddress() || dateText(today());
     // Until the person settles on a month, the grid shows this one.
     settledMonth = { year: today().year, month: today().month };
@@ -480,6 +530,20 @@ async function start() {
         }
     });
     weeks.addEventListener("keydown", onGridKey);
+
+    // The choice of language is kept, and the date goes with it.
+    document.querySelector("[data-languages]").addEventListener("click", (event) => {
+        const link = event.target.closest("a[hreflang]");
+        if (link === null) {
+            return;
+        }
+        try {
+            localStorage.setItem("datewheel-language", link.hreflang);
+        } catch {
+            // Storage refused: the address carries the choice.
+        }
+        link.hash = location.hash;
+    });
 
     // What makes the page installable as an app, which its first paint and
     // answer do not wait for.

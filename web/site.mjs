@@ -56,12 +56,52 @@ function renamed(text, names) {
     return text;
 }
 
+// The pseudo-language of `catalog`: each text accented, 40% longer and in
+// brackets, its placeholders as they are.
+function pseudoCatalog(catalog) {
+    const accents = { a: "á", c: "ç", d: "ð", e: "é", g: "ĝ", h: "ĥ", i: "í", k: "ķ", l: "ł", n: "ñ", o: "ó", r: "ŕ",
+        s: "š", t: "ţ", u: "ú", w: "ŵ", y: "ý", z: "ž", A: "Á", C: "Ç", D: "Ð", E: "É", I: "Í", M: "Ṁ", N: "Ñ",
+        O: "Ó", P: "Ƥ", S: "Š", T: "Ţ", U: "Ú", Y: "Ý" };
+    const padding = "ŀóŕéɱ íƥšúɱ ðóŀóŕ šíţ áɱéţ çóñšéçţéţúŕ áðíƥíšçíñĝ éŀíţ šéð ðó éíúšɱóð ţéɱƥóŕ";
+    const pseudo = (text) => {
+        const accented = text.split(/(\{\w+\})/).map((piece, i) =>
+            (i % 2 === 1 ? piece : piece.replace(/[A-Za-z]/g, (letter) => accents[letter] ?? letter))).join("");
+        const extra = Math.ceil(text.length * 0.4);
+        return `[${accented} ${padding.repeat(Math.ceil(extra / padding.length)).slice(0, extra)}]`;
+    };
+    const result = {};
+    for (const [key, entry] of Object.entries(catalog)) {
+        if (["language", "dir", "order"].includes(key)) {
+            result[key] = entry;
+        } else if (typeof entry === "string") {
+            result[key] = pseudo(entry);
+        } else {
+            result[key] = Object.fromEntries(Object.entries(entry).map(([name, value]) =>
+                [name, name === "plural" ? value : pseudo(value)]));
+        }
+    }
+    result.language = "Ƥšéúðó (en-XA)";
+    return result;
+}
+
 const wasm = await readFile(modulePath);
 const calendar = await loadCalendar(wasm);
 const english = JSON.parse(await read("texts/en.json"));
 const englishNames = namesOf("en");
 const texts = textsOf(english, englishNames);
 const values = fixedValues(texts, calendar.limits);
+
+// The catalogs of the other languages, each with its names, and the
+// pseudo-language en-XA, English made 40% longer and accented, for trying
+// the layout with longer words than any language's.
+const catalogs = new Map();
+for (const file of (await readdir(path.join(source, "texts"))).sort()) {
+    const lang = file.replace(/\.json$/, "");
+    if (lang !== "en") {
+        catalogs.set(lang, { catalog: JSON.parse(await read(`texts/${file}`)), names: namesOf(lang) });
+    }
+}
+catalogs.set("en-XA", { catalog: pseudoCatalog(english), names: { ...englishNames, lang: "en-XA" } });
 
 // The files, each named by its contents once the names in it are the site's.
 const files = new Map();  // site name -> contents
@@ -78,6 +118,16 @@ for (const module of ["calendar.js", "texts.js", "advice.js"]) {
 }
 add("page.js", withoutComments(renamed(await read("page.js"), names)));
 
+for (const [lang, language] of catalogs) {
+    add(`texts-${lang}.json`, JSON.stringify(language));
+}
+// Each language, by its tag: its name in itself, its direction, and the
+// file of its catalog (none for English, which the page holds).
+const languages = { en: { name: english.language, dir: "ltr" } };
+for (const [lang, { catalog }] of catalogs) {
+    languages[lang] = { name: catalog.language, dir: catalog.dir, file: names.get(`texts-${lang}.json`) };
+}
+
 // index.html: the texts, the site's names, the style sheet and the catalog.
 let page = await read("index.html");
 page = page.replace(/^<!--[\s\S]*?-->\n/m, "");
@@ -92,8 +142,20 @@ page = page.replace("<tr data-weekdays></tr>", `<tr data-weekdays>${headers.join
 const style = withoutStyleComments(await read("style.css")).replace(/\s+$/, "");
 page = page.replace('<link rel="stylesheet" href="style.css">', `<style>\n${style}\n</style>`);
 page = page.replace("style-src 'self'", `style-src 'sha256-${sha256(`\n${style}\n`, "base64")}'`);
-const language = JSON.stringify({ catalog: english, names: englishNames }).replace(/</g, "\\u003c");
-page = page.replace('<script type="module"', `<script type="application/json" id="language">${language}</script>\n<script type="module"`);
+const json = (value) => JSON.stringify(value).replace(/</g, "\\u003c");
+page = page.replace('<script type="application/json" id="language"></script>',
+    `<script type="application/json" id="language">${json({ catalog: english, names: englishNames, limits: calendar.limits })}</script>`);
+page = page.replace('<script type="application/json" id="languages"></script>',
+    `<script type="application/json" id="languages">${json(languages)}</script>`);
+// The script that chooses the page's language before it is shown, inline
+// and allowed by its hash.
+const chooser = withoutComments(await read("choose-language.js")).trim();
+page = page.replace('<script src="choose-language.js"></script>', `<script>${chooser}</script>`);
+page = page.replace("script-src 'self'", `script-src 'self' 'sha256-${sha256(chooser, "base64")}'`);
+// The choice of language: each named in itself.
+const links = Object.entries(languages).filter(([lang]) => lang !== "en-XA").map(([lang, { name }]) =>
+    `<li><a href="?lang=${lang}" hreflang="${lang}" lang="${lang}">${escapeHtml(name)}</a></li>`);
+page = page.replace("<ul data-languages></ul>", `<ul data-languages>${links.join("")}</ul>`);
 page = renamed(page, names);
 if (/\{\w+\}/.test(page.replace(/<(script|style)\b[\s\S]*?<\/\1>/g, ""))) {
     throw new Error("index.html: a placeholder is left unfilled");
@@ -104,12 +166,17 @@ const manifest = JSON.parse(renamed(await read("manifest.webmanifest"), names));
 manifest.description = texts.text("description", values);
 files.set("manifest.webmanifest", `${JSON.stringify(manifest, null, 2)}\n`);
 
-// The worker: every file of the site, and a version made of all of them.
-const kept = [...files.keys()].sort();
-const version = sha256(kept.map((name) => `${name} ${sha256(files.get(name))}\n`).join("")).slice(0, 16);
+// The worker: the files it keeps at once, those it keeps once they are
+// fetched (the catalogs, which only their readers ask for), and a version
+// made of all of them.
+const all = [...files.keys()].sort();
+const later = all.filter((name) => name.startsWith("texts-"));
+const version = sha256(all.map((name) => `${name} ${sha256(files.get(name))}\n`).join("")).slice(0, 16);
+const list = (names) => names.map((name) => JSON.stringify(name)).join(", ");
 files.set("sw.js", withoutComments(await read("sw.js.in"))
     .replace("@DATEWHEEL_SITE_VERSION@", version)
-    .replace("@DATEWHEEL_SITE_FILES@", kept.map((name) => JSON.stringify(name)).join(", ")));
+    .replace("@DATEWHEEL_SITE_FILES@", list(all.filter((name) => !later.includes(name))))
+    .replace("@DATEWHEEL_SITE_LATER@", list(later)));
 
 await rm(out, { recursive: true, force: true });
 await mkdir(out, { recursive: true });

@@ -32,13 +32,13 @@ export function filledNames(names) {
     // (1 BC); the month, the day and this calendar's weekday (0 for Sunday).
     function pattern(name, year, month = 1, day = 1, weekday = 0) {
         const era = year < 0 ? "BC" : year < 1000 ? "AD" : "";
-        const { parts, months } = names.patterns[name][era];
+        const { parts, months } = names.patterns[name][era];  // months: which of names.months
         return parts.map((part) => {
             switch (part) {
             case "{y}":
                 return number(Math.abs(year));
             case "{m}":
-                return months[month - 1];
+                return names.months[months][month - 1];
             case "{d}":
                 return number(day);
             case "{w}":
@@ -86,15 +86,25 @@ export function textsOf(catalog, names) {
         });
     }
 
+    // Text as it is typed (a date, the usage line), kept left to right
+    // within the words of a right-to-left language.
+    const rtl = catalog.dir === "rtl";
+    const typed = (value) => (rtl ? `\u2066${value}\u2069` : value);
+
     // Before year 1, the year as it is typed follows its name: "1 BC (-1)".
-    const withTyped = (name, year) => (year < 0 ? text("yearBC", { name, typed: filled.typed(year) }) : name);
+    const withTyped = (name, year) => (year < 0 ? text("yearBC", { name, typed: typed(filled.typed(year)) }) : name);
 
     return {
         lang: names.lang,
         dir: catalog.dir ?? "ltr",
+        // The order in which the language's readers write a date's numbers:
+        // "mdy", "dmy" or "ymd".
+        order: catalog.order,
         text,
-        // A number, as the language writes it.
-        number: filled.number,
+        typed,
+        // A number, as the language writes it; a negative one kept whole
+        // within the words of a right-to-left language.
+        number: (value) => (value < 0 ? typed(filled.number(value)) : filled.number(value)),
         // A year: "2000", "999,999,999", "1 AD", "1 BC (-1)".
         yearName: (year) => withTyped(filled.pattern("year", year), year),
         // A month of a year, as a calendar's title: "December 2000".
@@ -120,8 +130,8 @@ export function fixedValues(texts, limits) {
     return {
         minYear: texts.number(limits.minYear),
         maxYear: texts.number(limits.maxYear),
-        example: kExample,
-        exampleBC: kExampleBC,
+        example: texts.typed(kExample),
+        exampleBC: texts.typed(kExampleBC),
         exampleBCName: texts.date(25, 12, -1),
     };
 }

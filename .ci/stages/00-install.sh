@@ -24,5 +24,12 @@ fi
 # The compiler of every target.
 add_compiler() { packages+=("$compiler"); }
 for_each_target add_compiler
+packages+=(locales)
 ensure_packages "${packages[@]}"
-proved "every package the stages need is installed"
+
+# The locales in which the web tests start WebKitGTK, which takes the
+# languages it prefers from the locale.
+for locale in de_DE ar_EG ja_JP; do
+    locale -a | grep -qx "${locale}.utf8" || localedef -i "$locale" -f UTF-8 "$locale.UTF-8"
+done
+proved "every package and locale the stages need is installed"

@@ -158,10 +158,13 @@ const kLaunch = { headless: true, timeout: 30_000, protocolTimeout: 30_000 };
 // system's (Chromium's pages emulate it, with openPage's option).
 // With `classicScrollbars`, Firefox's scrollbars take room beside the page
 // rather than float over it.
-export async function launchBrowser({ colorScheme = "light", forcedColors = false, classicScrollbars = false } = {}) {
+// With `languages` (BCP 47 tags, most preferred first), the browser prefers
+// them, as navigator.languages gives them to the page.
+export async function launchBrowser({ colorScheme = "light", forcedColors = false, classicScrollbars = false,
+    languages = null } = {}) {
     if (engine === "webkit") {
         const { launchWebKit } = await import("./webkit.mjs");
-        return launchWebKit({ colorScheme });
+        return launchWebKit({ colorScheme, languages });
     }
     if (engine === "firefox") {
         return puppeteer.launch({
@@ -172,6 +175,7 @@ export async function launchBrowser({ colorScheme = "light", forcedColors = fals
                 "layout.css.prefers-color-scheme.content-override": colorScheme === "dark" ? 0 : 1,
                 ...(forcedColors ? { "browser.display.document_color_use": 2 } : {}),
                 ...(classicScrollbars ? { "widget.gtk.overlay-scrollbars.enabled": false } : {}),
+                ...(languages ? { "intl.accept_languages": languages.join(",") } : {}),
             },
         });
     }
@@ -187,6 +191,7 @@ export async function launchBrowser({ colorScheme = "light", forcedColors = fals
             "--disable-component-update",
             "--disable-sync",
             "--disable-dev-shm-usage",
+            ...(languages ? [`--lang=${languages[0]}`, `--accept-lang=${languages.join(",")}`] : []),
         ],
     });
 }
@@ -202,11 +207,21 @@ export function waitFor(page, predicate, ...args) {
 }
 
 // As waitFor, failing after `limit` milliseconds.
+// A page that is navigating may have no document to ask: that counts as
+// not yet.
 export async function waitWithin(limit, page, predicate, ...args) {
     const deadline = Date.now() + limit;
-    while (!(await page.evaluate(predicate, ...args))) {
+    for (;;) {
+        let error = null;
+        try {
+            if (await page.evaluate(predicate, ...args)) {
+                return;
+            }
+        } catch (thrown) {
+            error = thrown;
+        }
         if (Date.now() > deadline) {
-            throw new Error(`waited ${limit / 1000} s in vain for ${predicate}`);
+            throw new Error(`waited ${limit / 1000} s in vain for ${predicate}${error ? `: ${error.message}` : ""}`);
         }
         await new Promise((resolve) => setTimeout(resolve, 50));
     }

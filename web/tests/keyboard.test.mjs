@@ -33,18 +33,20 @@ async function tab(page, shift = false) {
 test("reaches every control with Tab, each with a visible focus", async () => {
     const { page, problems } = await pages.open("index.html#12/25/2000");
     const order = [];
-    for (let i = 0; i < 6; ++i) {
+    for (let i = 0; i < 7; ++i) {
         const now = await tab(page);
         assert.ok(now.visible, `no visible focus on ${now.id}`);
         order.push(now.id);
     }
-    // The grid is one stop, on the date's day.
-    assert.deepEqual(order, ["date", "previous-year", "previous-month", "next-month", "next-year", "day 25"]);
+    // The choice of language first; the grid is one stop, on the date's day.
+    assert.deepEqual(order, ["language-choice", "date", "previous-year", "previous-month", "next-month", "next-year",
+        "day 25"]);
     assert.deepEqual(problems, []);
 });
 
 test("types a date, turns the month, and picks a day, all by keyboard", async () => {
     const { page, problems } = await pages.open("index.html#12/25/2000");
+    assert.equal((await tab(page)).id, "language-choice");
     assert.equal((await tab(page)).id, "date");
     await page.keyboard.down("Control");
     await page.keyboard.press("a");

@@ -70,7 +70,7 @@ function reflowFaults(page) {
         if (doc.documentElement.scrollWidth > width) {
             faults.push(`scrolls sideways: ${doc.documentElement.scrollWidth} px wide in ${width}`);
         }
-        const shown = (element) => element.closest(".visually-hidden, [hidden]") === null
+        const shown = (element) => element.closest(".visually-hidden, [hidden], details:not([open]) > :not(summary)") === null
             && element.getClientRects().length > 0 && view.getComputedStyle(element).visibility !== "hidden";
         const texts = [];
         const walker = doc.createTreeWalker(doc.body, view.NodeFilter.SHOW_TEXT);
@@ -152,6 +152,33 @@ for (const colorScheme of ["light", "dark"]) {
             }
         });
 }
+
+// Texts 40% longer than English, accented: the room that longer languages
+// need.
+test("reflows at 320 px in the pseudo-language, longer than any", async () => {
+    const server = await serveSite({ own: true });
+    const browser = await launchBrowser();
+    try {
+        const { page, problems } = await openFramed(browser, server.origin, "index.html?lang=en-XA#12/25/2000");
+        await inFrame(page, (doc) => new Promise((done) => {
+            const check = () => (doc.documentElement.classList.contains("translating")
+                ? doc.defaultView.setTimeout(check, 50) : done());
+            check();
+        }));
+        for (const [state, text] of [["a date", "12/25/2000"], ["a rejection", "02/29/2001"], ["an offer", "2000-12-25"],
+            ["the year's end", "12/25/-999999999"]]) {
+            await enter(page, text);
+            await style(page, {});
+            assert.deepEqual(await reflowFaults(page), [], state);
+        }
+        await page.screenshot({ path: path.join(screenshots, `screenshot-${engine}-en-XA-${kWidth}-framed.png`),
+            fullPage: true });
+        assert.deepEqual(problems, []);
+    } finally {
+        await browser.close();
+        await server.close();
+    }
+});
 
 // Firefox's classic scrollbar takes 12 to 16 px of a 320 px window, and the
 // usage line, sized by the window's width, ran 3 px past the field.

@@ -43,7 +43,8 @@ async function nextRelease() {
 // The files of a release, as its worker lists them.
 async function filesOf(release) {
     const worker = await readFile(path.join(release, "sw.js"), "utf8");
-    return JSON.parse(worker.match(/const kFiles = (\[.*\]);/)[1]);
+    return [worker.match(/const kFiles = (\[.*\]);/)[1], worker.match(/const kLater = (\[.*\]);/)[1]]
+        .flatMap((list) => JSON.parse(list));
 }
 
 // What the page has loaded, by file name: the page itself and every

@@ -130,7 +130,10 @@ function pageOf(driver) {
 // MiniBrowser on a display of its own, with WebKitWebDriver on a free port:
 // { newPage(), version(), close() }, as much of puppeteer's Browser as the
 // tests use.
-export async function launchWebKit({ colorScheme = "light" } = {}) {
+// With `languages`, WebKitGTK prefers them: it takes its languages from
+// the environment's LANGUAGE, as GLib reads it, which GLib heeds only where
+// LANG names a locale other than C.
+export async function launchWebKit({ colorScheme = "light", languages = null } = {}) {
     const xvfb = started("Xvfb", ["-displayfd", "1", "-screen", "0", "1280x1024x24", "-nolisten", "tcp"]);
     const display = await new Promise((resolve, reject) => {
         xvfb.stdout.once("data", (data) => resolve(String(data).trim()));
@@ -139,6 +142,10 @@ export async function launchWebKit({ colorScheme = "light" } = {}) {
     const port = await freePort();
     // GTK's dark theme is what WebKitGTK takes for prefers-color-scheme: dark.
     const theme = colorScheme === "dark" ? { GTK_THEME: "Adwaita:dark" } : {};
+    if (languages) {
+        theme.LANGUAGE = languages.map((tag) => tag.replace("-", "_")).join(":");
+        theme.LANG = `${languages[0].replace("-", "_")}.UTF-8`;
+    }
     const webDriver = started("WebKitWebDriver", [`--port=${port}`],
         { env: { ...process.env, ...theme, DISPLAY: `:${display}` } });
     const stop = () => {

@@ -1,0 +1,169 @@
+// The page in the reader's language: opened in the language the browser
+// prefers, switched by the choice of languages (and the choice kept), right
+// to left in Arabic and Hebrew with the date field left to right, the
+// weekday in the language with the program's output kept for scripts, and
+// the chosen language kept offline. Saves screenshots of Arabic, Japanese,
+// German and the pseudo-language at 320 px, light and dark.
+import assert from "node:assert/strict";
+import path from "node:path";
+import { test } from "node:test";
+
+import { engine, launchBrowser, openPage, serveSite, typeDate, waitFor } from "./browser.mjs";
+
+const screenshots = process.env.DATEWHEEL_SCREENSHOTS ?? ".";
+
+// What the page shows of its language.
+function shown(page) {
+    return page.evaluate(() => ({
+        lang: document.documentElement.lang,
+        dir: document.documentElement.dir || "ltr",
+        fieldDir: getComputedStyle(document.getElementById("date")).direction,
+        label: document.querySelector('label[for="date"]').textContent,
+        title: document.getElementById("month-title").textContent,
+        monday: document.querySelectorAll("#month th")[1].abbr,
+        answer: document.getElementById("answer").value,
+        output: document.getElementById("answer").dataset.output,
+        hint: document.getElementById("hint-text").textContent,
+        hidden: document.documentElement.classList.contains("translating"),
+    }));
+}
+
+// The page in each language: what it must show for 12/25/2000 and 02/29/2001.
+const kLanguages = {
+    de: { name: "Deutsch", dir: "ltr", label: "Datum (MM/TT/Jahr)", title: "Dezember 2000", monday: "Montag",
+        answer: "Montag", hint: "2001 ist kein Schaltjahr: Der Februar 2001 hat 28 Tage." },
+    ar: { name: "العربية", dir: "rtl", label: "التاريخ (الشهر/اليوم/السنة)", title: "ديسمبر 2000", monday: "الاثنين",
+        answer: "الاثنين", hint: "2001 ليست سنة كبيسة: عدد أيام فبراير 2001 هو 28 يومًا فقط." },
+    ja: { name: "日本語", dir: "ltr", label: "日付（月/日/年）", title: "2000年12月", monday: "月曜日",
+        answer: "月曜日", hint: "2001年は閏年ではありません。2001年2月は 28 日までです。" },
+    he: { name: "עברית", dir: "rtl", label: "תאריך (חודש/יום/שנה)", title: "דצמבר 2000", monday: "יום שני",
+        answer: "יום שני", hint: "2001 אינה שנה מעוברת: בפברואר 2001 יש רק 28 ימים." },
+};
+
+async function expectLanguage(page, lang) {
+    const want = kLanguages[lang];
+    await waitFor(page, () => !document.documentElement.classList.contains("translating"));
+    const now = await shown(page);
+    assert.deepEqual(
+        { lang: now.lang, dir: now.dir, fieldDir: now.fieldDir, label: now.label, title: now.title, monday: now.monday,
+            answer: now.answer, output: now.output },
+        { lang, dir: want.dir, fieldDir: "ltr", label: want.label, title: want.title, monday: want.monday,
+            answer: want.answer, output: "Monday" }, lang);
+    await typeDate(page, "02/29/2001");
+    const rejected = await shown(page);
+    assert.equal(rejected.hint, want.hint, lang);
+    assert.equal(rejected.answer, "Usage: datewheel mm/dd/[year]", lang);
+    await typeDate(page, "12/25/2000");
+    await page.keyboard.press("Enter");  // the address follows at once
+}
+
+// A browser that prefers German, Arabic or Japanese opens the page in it.
+for (const lang of ["de", "ar", "ja"]) {
+    test(`opens in the language the browser prefers: ${kLanguages[lang].name}`, async () => {
+        const server = await serveSite({ own: true });
+        const browser = await launchBrowser({ languages: [lang === "de" ? "de-DE" : lang === "ar" ? "ar-EG" : "ja-JP", "en"] });
+        try {
+            const { page, problems } = await openPage(browser, server.origin, "index.html#12/25/2000");
+            await expectLanguage(page, lang);
+            assert.deepEqual(problems, []);
+        } finally {
+            await browser.close();
+            await server.close();
+        }
+    });
+}
+
+test("switches language by its choice, keeps the date and the choice, and English comes back", async () => {
+    const server = await serveSite({ own: true });
+    const browser = await launchBrowser();
+    try {
+        const { page, problems } = await openPage(browser, server.origin, "index.html#12/25/2000");
+        const choose = async (lang) => {
+            await page.click(".languages summary");
+            await page.click(`.languages a[hreflang="${lang}"]`);
+            await waitFor(page, (tag) => document.documentElement.lang === tag
+                && document.getElementById("answer").value !== "", lang);
+        };
+        // Each language in the choice is named in itself, and marked so.
+        const choice = await page.$$eval(".languages a", (links) => links.map((link) => [link.lang, link.textContent]));
+        assert.equal(choice.length, 16);
+        assert.deepEqual(choice.find(([lang]) => lang === "he"), ["he", "עברית"]);
+
+        await choose("de");
+        await expectLanguage(page, "de");
+        assert.equal(await page.evaluate(() => location.hash), "#12/25/2000");
+        // Kept: the page at its plain address is German now.
+        await page.goto(`${server.origin}/index.html#12/25/2000`);
+        await expectLanguage(page, "de");
+
+        await choose("he");
+        await expectLanguage(page, "he");
+        // Right to left, the next day lies to the left.
+        await page.focus('#month td[data-day="25"]');
+        await page.keyboard.press("ArrowLeft");
+        assert.equal(await page.evaluate(() => document.activeElement.dataset.day), "26");
+        const [monday, tuesday] = await page.$$eval('#month td[data-day="25"], #month td[data-day="26"]',
+            (cells) => cells.map((cell) => cell.getBoundingClientRect().left));
+        assert.ok(tuesday < monday, "Tuesday is not left of Monday");
+
+        await choose("en");
+        const english = await shown(page);
+        assert.deepEqual([english.lang, english.dir, english.title, english.answer], ["en", "ltr", "December 2000", "Monday"]);
+        assert.deepEqual(problems, []);
+    } finally {
+        await browser.close();
+        await server.close();
+    }
+});
+
+test("keeps the chosen language for use offline", async () => {
+    const server = await serveSite({ own: true });
+    const browser = await launchBrowser();
+    try {
+        const { page, problems } = await openPage(browser, server.origin, "index.html?lang=ja#12/25/2000");
+        await expectLanguage(page, "ja");
+        await waitFor(page, () => navigator.serviceWorker.controller !== null);
+        // The worker keeps a catalog once the page has fetched it through
+        // the worker: the one of the language that a reader uses.
+        await page.reload();
+        await expectLanguage(page, "ja");
+        await server.close();
+        await page.reload();
+        await expectLanguage(page, "ja");
+        assert.deepEqual(problems, []);
+    } finally {
+        await browser.close();
+        await server.close();
+    }
+});
+
+test("looks right at 320 px in Arabic, Japanese, German and the pseudo-language, light and dark", async () => {
+    const width = engine === "webkit" ? 447 : 320;
+    const server = await serveSite({ own: true });
+    try {
+        for (const colorScheme of ["light", "dark"]) {
+            const browser = await launchBrowser({ colorScheme });
+            try {
+                for (const lang of ["ar", "ja", "de", "en-XA"]) {
+                    const { page, problems } = await openPage(browser, server.origin,
+                        `index.html?lang=${lang}#12/25/2000`, { width, height: 1200, colorScheme });
+                    await waitFor(page, () => !document.documentElement.classList.contains("translating"));
+                    await typeDate(page, "02/29/2001");
+                    await page.$eval("#date", (field) => field.blur());
+                    const wide = await page.evaluate(() => document.documentElement.scrollWidth > window.innerWidth);
+                    assert.equal(wide, false, `${lang} is wider than ${width} px`);
+                    await page.screenshot({
+                        path: path.join(screenshots, `screenshot-${engine}-${lang}-${colorScheme}-${width}.png`),
+                        fullPage: true,
+                    });
+                    assert.deepEqual(problems, []);
+                    await page.close();
+                }
+            } finally {
+                await browser.close();
+            }
+        }
+    } finally {
+        await server.close();
+    }
+});
