@@ -1,5 +1,6 @@
 // Lighthouse's four scores for the page (performance, accessibility, best
-// practices, SEO) and its cumulative layout shift, on mobile and on desktop,
+// practices, SEO) and its cumulative layout shift, in English and in Arabic,
+// on mobile and on desktop,
 // in Debian's headless Chromium, with the site served as a static host
 // would serve it (compressed, with cache lifetimes):
 //
@@ -21,19 +22,21 @@ const chrome = await chromeLauncher.launch({
         "--disable-background-networking", "--disable-component-update", "--disable-sync", "--disable-dev-shm-usage"],
 });
 try {
-    for (const [formFactor, config] of [["mobile", undefined], ["desktop", desktopConfig]]) {
-        const { lhr } = await lighthouse(`${server.origin}/index.html#12/25/2000`,
-            { port: chrome.port, output: "json", logLevel: "error" }, config);
-        const scores = Object.values(lhr.categories)
-            .map((category) => `${category.title} ${Math.round(category.score * 100)}`).join(", ");
-        const shift = lhr.audits["cumulative-layout-shift"].numericValue;
-        console.log(`${formFactor.padEnd(8)} ${scores}; cumulative layout shift ${shift.toFixed(3)}`);
-        for (const audit of Object.values(lhr.audits)) {
-            if (audit.errorMessage) {
-                console.log(`         Lighthouse could not run ${audit.id}: ${audit.errorMessage.split("\n")[0]}`);
-            } else if (audit.score !== null && audit.score < 1 && audit.scoreDisplayMode !== "informative"
-                && audit.scoreDisplayMode !== "notApplicable") {
-                console.log(`         ${audit.id}: ${audit.score} ${audit.displayValue ?? ""}`);
+    for (const [language, address] of [["English", "index.html#12/25/2000"], ["Arabic", "index.html?lang=ar#12/25/2000"]]) {
+        for (const [formFactor, config] of [["mobile", undefined], ["desktop", desktopConfig]]) {
+            const { lhr } = await lighthouse(`${server.origin}/${address}`,
+                { port: chrome.port, output: "json", logLevel: "error" }, config);
+            const scores = Object.values(lhr.categories)
+                .map((category) => `${category.title} ${Math.round(category.score * 100)}`).join(", ");
+            const shift = lhr.audits["cumulative-layout-shift"].numericValue;
+            console.log(`${language} ${formFactor.padEnd(8)} ${scores}; cumulative layout shift ${shift.toFixed(3)}`);
+            for (const audit of Object.values(lhr.audits)) {
+                if (audit.errorMessage) {
+                    console.log(`         Lighthouse could not run ${audit.id}: ${audit.errorMessage.split("\n")[0]}`);
+                } else if (audit.score !== null && audit.score < 1 && audit.scoreDisplayMode !== "informative"
+                    && audit.scoreDisplayMode !== "notApplicable") {
+                    console.log(`         ${audit.id}: ${audit.score} ${audit.displayValue ?? ""}`);
+                }
             }
         }
     }
