@@ -182,7 +182,8 @@ function hintFor(text, reading) {
         longestMonth: pad(limits.longestMonth),
         minYear: texts.number(limits.minYear),
         maxYear: texts.number(limits.maxYear),
-        first: texts.number(calendar.nextYear(calendar.previousYear(1))),
+        // The year after the missing year 0, and the module's year before it.
+        first: texts.number(1),
         before: texts.number(calendar.previousYear(1)),
     };
     if (month !== 0 && year !== 0) {
