@@ -321,7 +321,9 @@ function fitWeekdays() {
     // The short names are laid out also while hidden, so that they can be
     // measured without laying the table out again.
     const cells = [...grid.tHead.rows[0].cells];
-    const overflows = cells.some((cell) => cell.querySelector(".short").getBoundingClientRect().width > cell.clientWidth);
+    // A few pixels to spare, so that neighbouring names never touch.
+    const overflows = cells.some((cell) =>
+        cell.querySelector(".short").getBoundingClientRect().width > cell.clientWidth - 6);
     grid.classList.toggle("narrow-weekdays", overflows);
 }
 
