@@ -37,7 +37,7 @@ const kPlaceholders = { year: "{y}", month: "{m}", day: "{d}", weekday: "{w}" };
 
 export function namesOf(lang) {
     const dates = (options) => new Intl.DateTimeFormat(lang, { ...options, calendar: "gregory", timeZone: "UTC" });
-    const numbers = new Intl.NumberFormat(lang, { useGrouping: "min2" });
+    const numbers = new Intl.NumberFormat(lang);
 
     // Digits, and how they are grouped: seen in a number of ten digits.
     const digits = [...Array(10).keys()].map((digit) => numbers.format(digit)).join("");
@@ -46,15 +46,17 @@ export function namesOf(lang) {
     const grouping = {
         separator: separator(numbers),
         // As a year is typed, in ASCII digits.
-        typedSeparator: separator(new Intl.NumberFormat(lang, { useGrouping: "min2", numberingSystem: "latn" })),
+        typedSeparator: separator(new Intl.NumberFormat(lang, { numberingSystem: "latn" })),
         // What comes before a negative number's digits: the minus sign, and
         // in some languages a mark of direction.
         minus: numbers.formatToParts(-1).slice(0, numbers.formatToParts(-1).findIndex((part) => part.type === "integer"))
             .map((part) => part.value).join(""),
         primary: groups.at(-1).value.length,
         secondary: groups.length > 2 ? groups.at(-2).value.length : groups.at(-1).value.length,
-        // "min2": four digits are not grouped, five are.
-        minimum: numbers.format(1000).length === 4 ? 2 : 1,
+        // Four digits are not grouped, five are, in every language: a year
+        // reads as 2000, and as 10,000. (Intl's useGrouping "min2", which
+        // Node 18 does not know yet.)
+        minimum: 2,
     };
 
     // Month names, each list once: most patterns of a language share one.
@@ -112,11 +114,13 @@ export function namesOf(lang) {
 // gives for every number and date that Intl can name.
 function check(names, lang) {
     const filled = filledNames(names);
-    const numbers = new Intl.NumberFormat(lang, { useGrouping: "min2" });
+    const grouped = new Intl.NumberFormat(lang);
+    const ungrouped = new Intl.NumberFormat(lang, { useGrouping: false });
     for (const number of [0, 7, 31, 999, 1000, 9999, 10000, 99999, 123456, 1234567, 99999999, 999999999,
         -1, -999999999]) {
-        if (filled.number(number) !== numbers.format(number)) {
-            throw new Error(`${lang}: ${number} is "${filled.number(number)}", Intl says "${numbers.format(number)}"`);
+        const expected = (Math.abs(number) < 10000 ? ungrouped : grouped).format(number);
+        if (filled.number(number) !== expected) {
+            throw new Error(`${lang}: ${number} is "${filled.number(number)}", Intl says "${expected}"`);
         }
     }
     const dates = (options) => new Intl.DateTimeFormat(lang, { ...options, calendar: "gregory", timeZone: "UTC" });
