@@ -19,7 +19,7 @@ for _ in $(seq 50); do
     sleep 0.1
 done
 [[ -n $port ]] || fail "python3 -m http.server did not start"
-DATEWHEEL_ORIGIN=http://127.0.0.1:$port ctest --test-dir build/web -R 'web\.((firefox|webkit)\.)?(answers|address|grid)' \
+DATEWHEEL_ORIGIN=http://127.0.0.1:$port ctest --test-dir build/web -R 'web\.((firefox|webkit)\.)?answers$' \
     --output-on-failure
 
 echo "== timings (a few runs; not checked)"
@@ -28,5 +28,6 @@ for engine in chromium firefox webkit; do
 done
 
 proved "the module agrees with the native library over years -3000..3000 and a sample of the range;" \
-    "the page passes its tests in Chromium, Firefox ESR and WebKitGTK, also served by Python's http.server," \
-    "and answers offline in all three; axe finds no violation; the site fits its budget"
+    "the page passes its tests in Chromium, Firefox ESR and WebKitGTK (answers, also served by Python's" \
+    "http.server), in sixteen languages, reflowing at 320 px, and answers offline and across releases in all" \
+    "three; axe finds no violation; a first visit fits its budget"

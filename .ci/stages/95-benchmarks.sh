@@ -13,4 +13,5 @@ cmake --preset web >/dev/null
 cmake --build --preset web
 CHROME_PATH=$(command -v chromium) node web/bench/lighthouse.mjs
 
-proved "start-up within its goals; the micro-benchmark builds and runs; Lighthouse scores the page on mobile and desktop"
+proved "start-up within its goals; the micro-benchmark builds and runs; Lighthouse scores the page in English" \
+    "and in Arabic, on mobile and desktop"
