@@ -5,6 +5,7 @@
 // the chosen language kept offline. Saves screenshots of Arabic, Japanese,
 // German and the pseudo-language at 320 px, light and dark.
 import assert from "node:assert/strict";
+import { spawnSync } from "node:child_process";
 import path from "node:path";
 import { test } from "node:test";
 
@@ -57,11 +58,25 @@ async function expectLanguage(page, lang) {
     await page.keyboard.press("Enter");  // the address follows at once
 }
 
+// WebKitGTK takes the languages it prefers from the locale it runs in, and
+// falls back to English where that locale is not installed: why its test
+// cannot run, or null.
+function noLocale(tag) {
+    if (engine !== "webkit") {
+        return null;
+    }
+    const locale = tag.replace("-", "_");
+    const installed = spawnSync("locale", ["-a"], { encoding: "utf8", timeout: 10_000 }).stdout ?? "";
+    return installed.split("\n").includes(`${locale}.utf8`) ? null
+        : `WebKitGTK takes its languages from the locale, and ${locale}.UTF-8 is not installed `
+            + `(localedef -i ${locale} -f UTF-8 ${locale}.UTF-8)`;
+}
+
 // A browser that prefers German, Arabic or Japanese opens the page in it.
-for (const lang of ["de", "ar", "ja"]) {
-    test(`opens in the language the browser prefers: ${kLanguages[lang].name}`, async () => {
+for (const [lang, tag] of [["de", "de-DE"], ["ar", "ar-EG"], ["ja", "ja-JP"]]) {
+    test(`opens in the language the browser prefers: ${kLanguages[lang].name}`, { skip: noLocale(tag) }, async () => {
         const server = await serveSite({ own: true });
-        const browser = await launchBrowser({ languages: [lang === "de" ? "de-DE" : lang === "ar" ? "ar-EG" : "ja-JP", "en"] });
+        const browser = await launchBrowser({ languages: [tag, "en"] });
         try {
             const { page, problems } = await openPage(browser, server.origin, "index.html#12/25/2000");
             await expectLanguage(page, lang);
