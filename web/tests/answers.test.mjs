@@ -3,7 +3,9 @@
 import assert from "node:assert/strict";
 import { test } from "node:test";
 
-import { brokenSite, kUsage, launchBrowser, openPage, pagesForTests, serveSite, state, typeDate, waitFor } from "./browser.mjs";
+import {
+    brokenSite, kUsage, openPage, pagesForTests, state, typeDate, waitFor, withSiteAndBrowser,
+} from "./browser.mjs";
 
 const pages = pagesForTests();
 
@@ -202,9 +204,7 @@ for (const [failure, damage, said] of [
     ["is damaged", "not a module", /^The file calendar\.[0-9a-f]{10}\.wasm is damaged\./],
 ]) {
     test(`says what failed and what to do when the calendar ${failure}, and keeps the page's shape`, async () => {
-        const server = await serveSite({ own: true, site: await brokenSite(damage) });
-        const browser = await launchBrowser();
-        try {
+        await withSiteAndBrowser({ site: { site: await brokenSite(damage) } }, async (browser, server) => {
             const { page, problems } = await openPage(browser, server.origin, "index.html#12/25/2000",
                 { answered: false });
             await waitFor(page, () => document.getElementById("date").disabled);
@@ -229,10 +229,7 @@ for (const [failure, damage, said] of [
             // The failed request itself is all that went wrong.
             assert.ok(problems.every((problem) => /calendar\.[0-9a-f]+\.wasm|status of 404/.test(problem)),
                 String(problems));
-        } finally {
-            await browser.close();
-            await server.close();
-        }
+        });
     });
 }
 

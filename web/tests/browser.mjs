@@ -196,6 +196,21 @@ export async function launchBrowser({ colorScheme = "light", forcedColors = fals
     });
 }
 
+// Runs `use(browser, server)` with a server of its own (serveSite's options
+// in `site`) and a browser (launchBrowser's options in `browser`), and stops
+// both after it, whatever happens.
+export async function withSiteAndBrowser({ site: siteOptions = {}, browser: browserOptions = {} }, use) {
+    const server = await serveSite({ ...siteOptions, own: true });
+    let browser = null;
+    try {
+        browser = await launchBrowser(browserOptions);
+        return await use(browser, server);
+    } finally {
+        await browser?.close();
+        await server.close();
+    }
+}
+
 // A new page showing `address` (relative to the site), once the page has
 // answered. `problems` collects what must never happen.
 // Waits until `predicate(...args)`, run in the page, is true; fails after

@@ -9,7 +9,7 @@ import { spawnSync } from "node:child_process";
 import path from "node:path";
 import { test } from "node:test";
 
-import { engine, launchBrowser, openPage, serveSite, typeDate, waitFor } from "./browser.mjs";
+import { engine, launchBrowser, openPage, serveSite, typeDate, waitFor, withSiteAndBrowser } from "./browser.mjs";
 
 const screenshots = process.env.DATEWHEEL_SCREENSHOTS ?? ".";
 
@@ -75,23 +75,16 @@ function noLocale(tag) {
 // A browser that prefers German, Arabic or Japanese opens the page in it.
 for (const [lang, tag] of [["de", "de-DE"], ["ar", "ar-EG"], ["ja", "ja-JP"]]) {
     test(`opens in the language the browser prefers: ${kLanguages[lang].name}`, { skip: noLocale(tag) }, async () => {
-        const server = await serveSite({ own: true });
-        const browser = await launchBrowser({ languages: [tag, "en"] });
-        try {
+        await withSiteAndBrowser({ browser: { languages: [tag, "en"] } }, async (browser, server) => {
             const { page, problems } = await openPage(browser, server.origin, "index.html#12/25/2000");
             await expectLanguage(page, lang);
             assert.deepEqual(problems, []);
-        } finally {
-            await browser.close();
-            await server.close();
-        }
+        });
     });
 }
 
 test("switches language by its choice, keeps the date and the choice, and English comes back", async () => {
-    const server = await serveSite({ own: true });
-    const browser = await launchBrowser();
-    try {
+    await withSiteAndBrowser({}, async (browser, server) => {
         const { page, problems } = await openPage(browser, server.origin, "index.html#12/25/2000");
         const choose = async (lang) => {
             await page.click(".languages summary");
@@ -125,16 +118,11 @@ test("switches language by its choice, keeps the date and the choice, and Englis
         const english = await shown(page);
         assert.deepEqual([english.lang, english.dir, english.title, english.answer], ["en", "ltr", "December 2000", "Monday"]);
         assert.deepEqual(problems, []);
-    } finally {
-        await browser.close();
-        await server.close();
-    }
+    });
 });
 
 test("keeps the chosen language for use offline", async () => {
-    const server = await serveSite({ own: true });
-    const browser = await launchBrowser();
-    try {
+    await withSiteAndBrowser({}, async (browser, server) => {
         const { page, problems } = await openPage(browser, server.origin, "index.html?lang=ja#12/25/2000");
         await expectLanguage(page, "ja");
         await waitFor(page, () => navigator.serviceWorker.controller !== null);
@@ -146,10 +134,7 @@ test("keeps the chosen language for use offline", async () => {
         await page.reload();
         await expectLanguage(page, "ja");
         assert.deepEqual(problems, []);
-    } finally {
-        await browser.close();
-        await server.close();
-    }
+    });
 });
 
 test("looks right at 320 px in Arabic, Japanese, German and the pseudo-language, light and dark", async () => {

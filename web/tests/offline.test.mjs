@@ -5,12 +5,10 @@
 import assert from "node:assert/strict";
 import { test } from "node:test";
 
-import { launchBrowser, openPage, serveSite, state, waitFor } from "./browser.mjs";
+import { openPage, state, waitFor, withSiteAndBrowser } from "./browser.mjs";
 
 test("answers after a reload and in a new tab with the server stopped", async () => {
-    const server = await serveSite({ own: true });
-    const browser = await launchBrowser();
-    try {
+    await withSiteAndBrowser({}, async (browser, server) => {
         const { page, problems } = await openPage(browser, server.origin, "index.html#12/25/2000");
         // The worker has kept the site and controls the page.
         await waitFor(page, () => navigator.serviceWorker.controller !== null);
@@ -24,16 +22,11 @@ test("answers after a reload and in a new tab with the server stopped", async ()
         assert.equal((await state(folder)).answer, "Saturday");
         assert.deepEqual(problems, []);
         assert.deepEqual(folderProblems, []);
-    } finally {
-        await browser.close();
-        await server.close();
-    }
+    });
 });
 
 test("is installable: a manifest with a name, an icon and colours", async () => {
-    const server = await serveSite({ own: true });
-    const browser = await launchBrowser();
-    try {
+    await withSiteAndBrowser({}, async (browser, server) => {
         const { page, problems } = await openPage(browser, server.origin, "index.html#12/25/2000");
         const manifest = await page.evaluate(async () => {
             const link = document.querySelector('link[rel="manifest"]');
@@ -46,8 +39,5 @@ test("is installable: a manifest with a name, an icon and colours", async () => 
         const themes = await page.$$eval('meta[name="theme-color"]', (metas) => metas.map((meta) => meta.media));
         assert.deepEqual(themes, ["(prefers-color-scheme: light)", "(prefers-color-scheme: dark)"]);
         assert.deepEqual(problems, []);
-    } finally {
-        await browser.close();
-        await server.close();
-    }
+    });
 });

@@ -16,7 +16,7 @@ import assert from "node:assert/strict";
 import path from "node:path";
 import { test } from "node:test";
 
-import { engine, launchBrowser, openPage, serveSite, waitFor } from "./browser.mjs";
+import { engine, openPage, waitFor, withSiteAndBrowser } from "./browser.mjs";
 
 const kWidth = 320;
 const screenshots = process.env.DATEWHEEL_SCREENSHOTS ?? ".";
@@ -127,9 +127,7 @@ const cases = [
 for (const colorScheme of ["light", "dark"]) {
     test(`${colorScheme} look at ${kWidth} px: reflows with ${cases.map(([name]) => name).join(", and with ")}`,
         async () => {
-            const server = await serveSite({ own: true });
-            const browser = await launchBrowser({ colorScheme });
-            try {
+            await withSiteAndBrowser({ browser: { colorScheme } }, async (browser, server) => {
                 const { page, problems } = await openFramed(browser, server.origin, "index.html#12/25/2000",
                     { colorScheme });
                 for (const [name, styles] of cases) {
@@ -146,19 +144,14 @@ for (const colorScheme of ["light", "dark"]) {
                     }
                 }
                 assert.deepEqual(problems, []);
-            } finally {
-                await browser.close();
-                await server.close();
-            }
+            });
         });
 }
 
 // Texts 40% longer than English, accented: the room that longer languages
 // need.
 test("reflows at 320 px in the pseudo-language, longer than any", async () => {
-    const server = await serveSite({ own: true });
-    const browser = await launchBrowser();
-    try {
+    await withSiteAndBrowser({}, async (browser, server) => {
         const { page, problems } = await openFramed(browser, server.origin, "index.html?lang=en-XA#12/25/2000");
         await inFrame(page, (doc) => new Promise((done) => {
             const check = () => (doc.documentElement.classList.contains("translating")
@@ -174,10 +167,7 @@ test("reflows at 320 px in the pseudo-language, longer than any", async () => {
         await page.screenshot({ path: path.join(screenshots, `screenshot-${engine}-en-XA-${kWidth}-framed.png`),
             fullPage: true });
         assert.deepEqual(problems, []);
-    } finally {
-        await browser.close();
-        await server.close();
-    }
+    });
 });
 
 // Firefox's classic scrollbar takes 12 to 16 px of a 320 px window, and the
@@ -185,9 +175,7 @@ test("reflows at 320 px in the pseudo-language, longer than any", async () => {
 test("keeps the usage line within the field beside a classic scrollbar",
     { skip: engine === "webkit" && "WebKitGTK's window is at least 447 px wide (the framed tests cover 320 px)" },
     async () => {
-        const server = await serveSite({ own: true });
-        const browser = await launchBrowser({ classicScrollbars: true });
-        try {
+        await withSiteAndBrowser({ browser: { classicScrollbars: true } }, async (browser, server) => {
             const { page, problems } = await openPage(browser, server.origin, "index.html#02/29/2001",
                 { width: kWidth, height: 700 });
             const found = await page.evaluate(() => {
@@ -208,10 +196,7 @@ test("keeps the usage line within the field beside a classic scrollbar",
             assert.ok(found.past <= 0, `the usage line runs ${found.past} px past the field`);
             assert.deepEqual([found.lines, found.wide], [1, false]);
             assert.deepEqual(problems, []);
-        } finally {
-            await browser.close();
-            await server.close();
-        }
+        });
     });
 
 // In forced colours the page's own colours give way to the system's, and
@@ -219,9 +204,7 @@ test("keeps the usage line within the field beside a classic scrollbar",
 // and today's ring was gone.
 test("marks the picked day and today in forced colours", { skip: engine === "webkit" && "WebKit has no forced-colours mode" },
     async () => {
-        const server = await serveSite({ own: true });
-        const browser = await launchBrowser({ forcedColors: true });
-        try {
+        await withSiteAndBrowser({ browser: { forcedColors: true } }, async (browser, server) => {
             const { page, problems } = await openPage(browser, server.origin, "index.html",
                 { width: 600, height: 1000, forcedColors: true });
             assert.equal(await page.evaluate(() => matchMedia("(forced-colors: active)").matches), true);
@@ -245,8 +228,5 @@ test("marks the picked day and today in forced colours", { skip: engine === "web
             assert.equal(looks.plain.shadow, "none", JSON.stringify(looks));
             await page.screenshot({ path: path.join(screenshots, `screenshot-${engine}-forced-colors.png`) });
             assert.deepEqual(problems, []);
-        } finally {
-            await browser.close();
-            await server.close();
-        }
+        });
     });

@@ -11,7 +11,7 @@ import path from "node:path";
 import { test } from "node:test";
 import { fileURLToPath } from "node:url";
 
-import { engine, launchBrowser, openPage, serveSite, site, waitFor } from "./browser.mjs";
+import { engine, launchBrowser, openPage, serveSite, site, waitFor, withSiteAndBrowser } from "./browser.mjs";
 
 const sources = fileURLToPath(new URL("..", import.meta.url));
 
@@ -66,9 +66,7 @@ async function controlled(page) {
 // server that sent none made Chromium fetch the whole site twice.
 test("fetches each file once on a first visit, within 50 KiB", async () => {
     const log = [];
-    const server = await serveSite({ own: true, host: true, log });
-    const browser = await launchBrowser();
-    try {
+    await withSiteAndBrowser({ site: { host: true, log } }, async (browser, server) => {
         const { page, problems } = await openPage(browser, server.origin, "index.html#12/25/2000");
         await controlled(page);
         const sent = new Map();
@@ -94,10 +92,7 @@ test("fetches each file once on a first visit, within 50 KiB", async () => {
             assert.deepEqual(twice, [], `sent more than once: ${twice}`);
         }
         assert.deepEqual(problems, []);
-    } finally {
-        await browser.close();
-        await server.close();
-    }
+    });
 });
 
 // WebKitGTK showed the old index.html with the new style sheet after a new
