@@ -35,9 +35,14 @@ const kPatterns = {
 };
 const kPlaceholders = { year: "{y}", month: "{m}", day: "{d}", weekday: "{w}" };
 
-export function namesOf(lang) {
-    const dates = (options) => new Intl.DateTimeFormat(lang, { ...options, calendar: "gregory", timeZone: "UTC" });
-    const numbers = new Intl.NumberFormat(lang);
+// The names of the language `lang` (a BCP 47 tag), with the digits of the
+// numbering system `numbering` ("latn" for 0 to 9): chosen by each catalog,
+// so that no version of Intl's data changes them (Arabic's default went
+// from its own digits to 0 to 9 between ICU 72 and 74).
+export function namesOf(lang, numbering) {
+    const locale = `${lang}-u-nu-${numbering}`;
+    const dates = (options) => new Intl.DateTimeFormat(locale, { ...options, calendar: "gregory", timeZone: "UTC" });
+    const numbers = new Intl.NumberFormat(locale);
 
     // Digits, and how they are grouped: seen in a number of ten digits.
     const digits = [...Array(10).keys()].map((digit) => numbers.format(digit)).join("");
@@ -46,7 +51,7 @@ export function namesOf(lang) {
     const grouping = {
         separator: separator(numbers),
         // As a year is typed, in ASCII digits.
-        typedSeparator: separator(new Intl.NumberFormat(lang, { numberingSystem: "latn" })),
+        typedSeparator: separator(new Intl.NumberFormat(`${lang}-u-nu-latn`)),
         // What comes before a negative number's digits: the minus sign, and
         // in some languages a mark of direction.
         minus: numbers.formatToParts(-1).slice(0, numbers.formatToParts(-1).findIndex((part) => part.type === "integer"))
@@ -94,7 +99,7 @@ export function namesOf(lang) {
     const inDate = [...Array(7).keys()].map((weekday) => dates(kPatterns.weekdayDate)
         .formatToParts(gregorian(2000, 1, 2 + weekday)).find((part) => part.type === "weekday").value);
 
-    const plural = new Intl.PluralRules(lang);
+    const plural = new Intl.PluralRules(locale);
     const names = {
         lang,
         digits,
@@ -106,7 +111,7 @@ export function namesOf(lang) {
         months: monthLists,
         patterns,
     };
-    check(names, lang);
+    check(names, locale);
     return names;
 }
 

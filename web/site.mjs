@@ -71,7 +71,7 @@ function pseudoCatalog(catalog) {
     };
     const result = {};
     for (const [key, entry] of Object.entries(catalog)) {
-        if (["language", "dir", "order"].includes(key)) {
+        if (["language", "dir", "order", "numbers"].includes(key)) {
             result[key] = entry;
         } else if (typeof entry === "string") {
             result[key] = pseudo(entry);
@@ -87,7 +87,7 @@ function pseudoCatalog(catalog) {
 const wasm = await readFile(modulePath);
 const calendar = await loadCalendar(wasm);
 const english = JSON.parse(await read("texts/en.json"));
-const englishNames = namesOf("en");
+const englishNames = namesOf("en", english.numbers);
 const texts = textsOf(english, englishNames);
 const values = fixedValues(texts, calendar.limits);
 
@@ -98,7 +98,8 @@ const catalogs = new Map();
 for (const file of (await readdir(path.join(source, "texts"))).sort()) {
     const lang = file.replace(/\.json$/, "");
     if (lang !== "en") {
-        catalogs.set(lang, { catalog: JSON.parse(await read(`texts/${file}`)), names: namesOf(lang) });
+        const catalog = JSON.parse(await read(`texts/${file}`));
+        catalogs.set(lang, { catalog, names: namesOf(lang, catalog.numbers) });
     }
 }
 catalogs.set("en-XA", { catalog: pseudoCatalog(english), names: { ...englishNames, lang: "en-XA" } });

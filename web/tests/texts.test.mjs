@@ -30,11 +30,11 @@ test("has the sixteen languages", () => {
 test("has every text in every language, with the placeholders of the English one", () => {
     for (const [lang, catalog] of catalogs) {
         assert.deepEqual(Object.keys(catalog).sort(), Object.keys(english).sort(), lang);
-        const names = namesOf(lang);
+        const names = namesOf(lang, catalog.numbers);
         // The plural categories of the numbers that the texts count.
         const categories = new Set(names.plurals);
         for (const [key, entry] of Object.entries(english)) {
-            if (["language", "dir", "order"].includes(key)) {
+            if (["language", "dir", "order", "numbers"].includes(key)) {
                 continue;
             }
             const translated = catalog[key];
@@ -60,6 +60,7 @@ test("has every text in every language, with the placeholders of the English one
         }
         assert.ok(["ltr", "rtl"].includes(catalog.dir), lang);
         assert.ok(["mdy", "dmy", "ymd"].includes(catalog.order), lang);
+        assert.equal(catalog.numbers, "latn", lang);  // the digits that the field takes
     }
 });
 
@@ -74,7 +75,7 @@ test("counts a month's days in the forms of Russian, Polish and Arabic", () => {
             "عدد أيام أبريل 2000 هو 30 يومًا فقط.", "عدد أيام يناير 2000 هو 31 يومًا فقط."],
     };
     for (const [lang, sentences] of Object.entries(expected)) {
-        const texts = textsOf(catalogs.get(lang), namesOf(lang));
+        const texts = textsOf(catalogs.get(lang), namesOf(lang, catalogs.get(lang).numbers));
         const months = [[2, 2001, 28], [2, 2000, 29], [4, 2000, 30], [1, 2000, 31]];
         const said = months.map(([month, year, days]) =>
             texts.text("hint.dayPastMonthEnd", { month: texts.monthTitle(month, year), days }));
