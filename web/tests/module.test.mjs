@@ -14,7 +14,7 @@ import { site } from "./browser.mjs";
 // The module as the site serves it, loaded by the site's loader. That is
 // taken from web/, whose package.json tells node that it is an ES module;
 // the site's copy is the same file.
-const { loadCalendar } = await import("../calendar.js");
+const { loadCalendar } = await import("../module/calendar.js");
 const module = (await readdir(site)).find((file) => /^calendar\.[0-9a-f]+\.wasm$/.test(file));
 const calendar = await loadCalendar(await readFile(path.join(site, module)));
 

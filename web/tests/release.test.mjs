@@ -26,15 +26,15 @@ async function temporaryFolder() {
 async function nextRelease() {
     const copy = await temporaryFolder();
     for (const entry of await readdir(sources)) {
-        if (!["node_modules", "tests", "bench", "module"].includes(entry)) {
+        if (!["node_modules", "tests", "bench"].includes(entry)) {
             await cp(path.join(sources, entry), path.join(copy, entry), { recursive: true });
         }
     }
-    const style = path.join(copy, "style.css");
+    const style = path.join(copy, "page", "style.css");
     await writeFile(style, `${await readFile(style, "utf8")}\n:root {\n    --release: 2;\n}\n`);
     const module = (await readdir(site)).find((file) => file.endsWith(".wasm"));
     const out = path.join(copy, "site");
-    const run = spawnSync(process.execPath, [path.join(copy, "site.mjs"), path.join(site, module), out],
+    const run = spawnSync(process.execPath, [path.join(copy, "site-build", "site.mjs"), path.join(site, module), out],
         { timeout: 60_000 });
     assert.equal(run.status, 0, String(run.stderr));
     return out;

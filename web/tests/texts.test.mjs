@@ -11,10 +11,10 @@ import { fileURLToPath } from "node:url";
 import zlib from "node:zlib";
 
 import { site } from "./browser.mjs";
-import { namesOf } from "../names.mjs";
-import { textsOf } from "../texts.js";
+import { namesOf } from "../site-build/names.mjs";
+import { textsOf } from "../page/texts.js";
 
-const folder = fileURLToPath(new URL("../texts", import.meta.url));
+const folder = fileURLToPath(new URL("../catalogs", import.meta.url));
 const catalogs = new Map();
 for (const file of (await readdir(folder)).sort()) {
     catalogs.set(file.replace(/\.json$/, ""), JSON.parse(await readFile(path.join(folder, file), "utf8")));

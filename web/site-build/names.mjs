@@ -14,7 +14,7 @@
 // can name, so that a language whose patterns these cannot hold fails the
 // build instead of showing wrong names.
 
-import { filledNames } from "./texts.js";
+import { filledNames } from "../page/texts.js";
 
 // A date of the Gregorian calendar as Intl takes it (ISO year 0 is 1 BC).
 function gregorian(year, month, day) {

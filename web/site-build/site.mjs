@@ -1,13 +1,13 @@
 // Writes the site from the sources in web/ and the calendar module:
 //
-//   node web/site.mjs <calendar.wasm> <site folder>
+//   node web/site-build/site.mjs <calendar.wasm> <site folder>
 //
 // - Every file that the page loads is named by its contents
 //   (page.1a2b3c4d5e.js), so that a host can serve it as immutable and a
 //   release never mixes with the one before. index.html, the service
 //   worker and the manifest keep their names, which people and browsers
 //   ask for.
-// - index.html gets its English texts from texts/en.json (each element
+// - index.html gets its English texts from catalogs/en.json (each element
 //   with data-text="key", each attribute with data-text-ATTRIBUTE="key"),
 //   the figures in them from the module, the weekday names from Intl, and
 //   the style sheet inline, allowed by its hash in the Content-Security-
@@ -22,16 +22,17 @@ import { mkdir, readdir, readFile, rm, writeFile } from "node:fs/promises";
 import path from "node:path";
 import { fileURLToPath } from "node:url";
 
-import { loadCalendar } from "./calendar.js";
+import { loadCalendar } from "../module/calendar.js";
 import { namesOf } from "./names.mjs";
-import { fixedValues, textsOf, weekdayHeaders } from "./texts.js";
+import { fixedValues, textsOf, weekdayHeaders } from "../page/texts.js";
 
 const [modulePath, out] = process.argv.slice(2);
 if (!modulePath || !out) {
-    console.error("usage: node web/site.mjs <calendar.wasm> <site folder>");
+    console.error("usage: node web/site-build/site.mjs <calendar.wasm> <site folder>");
     process.exit(2);
 }
-const source = path.dirname(fileURLToPath(import.meta.url));
+// web/, whose folders hold the page, the catalogs and the module.
+const source = fileURLToPath(new URL("..", import.meta.url));
 const read = (name) => readFile(path.join(source, name), "utf8");
 
 const sha256 = (bytes, encoding = "hex") => createHash("sha256").update(bytes).digest(encoding);
@@ -46,12 +47,14 @@ const withoutStyleComments = (css) => css.replace(/[ \t]*\/\*[\s\S]*?\*\/\n?/g, 
 const escapeHtml = (text) => text.replace(/&/g, "&amp;").replace(/</g, "&lt;").replace(/>/g, "&gt;")
     .replace(/"/g, "&quot;");
 
-// Every "name" or './name' in `text` for each name of `names` (a Map of
-// source names to site names), as the site names it.
+// Every "name", './name' or "../folder/name" in `text` for each name of
+// `names` (a Map of source names to site names), as the site names it: the
+// site is one folder, so a path to the file becomes "./" and its site name.
 function renamed(text, names) {
     for (const [name, siteName] of names) {
         const escaped = name.replace(/\./g, "\\.");
-        text = text.replace(new RegExp(`(["'])(\\./)?${escaped}\\1`, "g"), (_, quote, dot) => `${quote}${dot ?? ""}${siteName}${quote}`);
+        text = text.replace(new RegExp(`(["'])((?:\\.\\.?/)(?:\\.\\./|[\\w-]+/)*)?${escaped}\\1`, "g"),
+            (_, quote, folder) => `${quote}${folder === undefined ? "" : "./"}${siteName}${quote}`);
     }
     return text;
 }
@@ -86,7 +89,7 @@ function pseudoCatalog(catalog) {
 
 const wasm = await readFile(modulePath);
 const calendar = await loadCalendar(wasm);
-const english = JSON.parse(await read("texts/en.json"));
+const english = JSON.parse(await read("catalogs/en.json"));
 const englishNames = namesOf("en", english.numbers);
 const texts = textsOf(english, englishNames);
 const values = fixedValues(texts, calendar.limits);
@@ -95,10 +98,10 @@ const values = fixedValues(texts, calendar.limits);
 // pseudo-language en-XA, English made 40% longer and accented, for trying
 // the layout with longer words than any language's.
 const catalogs = new Map();
-for (const file of (await readdir(path.join(source, "texts"))).sort()) {
+for (const file of (await readdir(path.join(source, "catalogs"))).sort()) {
     const lang = file.replace(/\.json$/, "");
     if (lang !== "en") {
-        const catalog = JSON.parse(await read(`texts/${file}`));
+        const catalog = JSON.parse(await read(`catalogs/${file}`));
         catalogs.set(lang, { catalog, names: namesOf(lang, catalog.numbers) });
     }
 }
@@ -113,11 +116,10 @@ function add(name, contents) {
     files.set(siteName, contents);
 }
 add("calendar.wasm", wasm);
-add("icon.svg", await read("icon.svg"));
-for (const module of ["calendar.js", "texts.js", "advice.js"]) {
-    add(module, withoutComments(renamed(await read(module), names)));
+add("icon.svg", await read("page/icon.svg"));
+for (const module of ["module/calendar.js", "page/texts.js", "page/advice.js", "page/page.js"]) {
+    add(path.basename(module), withoutComments(renamed(await read(module), names)));
 }
-add("page.js", withoutComments(renamed(await read("page.js"), names)));
 
 for (const [lang, language] of catalogs) {
     add(`texts-${lang}.json`, JSON.stringify(language));
@@ -130,7 +132,7 @@ for (const [lang, { catalog }] of catalogs) {
 }
 
 // index.html: the texts, the site's names, the style sheet and the catalog.
-let page = await read("index.html");
+let page = await read("page/index.html");
 page = page.replace(/^<!--[\s\S]*?-->\n/m, "");
 page = page.replace(/(<(\w+)\b[^>]*\sdata-text="([\w.]+)"[^>]*>)(<\/\2>)/g,
     (_, open, tag, key, close) => `${open}${escapeHtml(texts.text(key, values))}${close}`);
@@ -140,7 +142,7 @@ const headers = weekdayHeaders(texts).map(({ abbr, short, narrow }) =>
     `<th scope="col" abbr="${escapeHtml(abbr)}"><span class="short">${escapeHtml(short)}</span>`
     + `<span class="narrow">${escapeHtml(narrow)}</span></th>`);
 page = page.replace("<tr data-weekdays></tr>", `<tr data-weekdays>${headers.join("")}</tr>`);
-const style = withoutStyleComments(await read("style.css")).replace(/\s+$/, "");
+const style = withoutStyleComments(await read("page/style.css")).replace(/\s+$/, "");
 page = page.replace('<link rel="stylesheet" href="style.css">', `<style>\n${style}\n</style>`);
 page = page.replace("style-src 'self'", `style-src 'sha256-${sha256(`\n${style}\n`, "base64")}'`);
 const json = (value) => JSON.stringify(value).replace(/</g, "\\u003c");
@@ -150,7 +152,7 @@ page = page.replace('<script type="application/json" id="languages"></script>',
     `<script type="application/json" id="languages">${json(languages)}</script>`);
 // The script that chooses the page's language before it is shown, inline
 // and allowed by its hash.
-const chooser = withoutComments(await read("choose-language.js")).trim();
+const chooser = withoutComments(await read("page/choose-language.js")).trim();
 page = page.replace('<script src="choose-language.js"></script>', `<script>${chooser}</script>`);
 page = page.replace("script-src 'self'", `script-src 'self' 'sha256-${sha256(chooser, "base64")}'`);
 // The choice of language: each named in itself.
@@ -163,7 +165,7 @@ if (/\{\w+\}/.test(page.replace(/<(script|style)\b[\s\S]*?<\/\1>/g, ""))) {
 }
 files.set("index.html", page);
 
-const manifest = JSON.parse(renamed(await read("manifest.webmanifest"), names));
+const manifest = JSON.parse(renamed(await read("page/manifest.webmanifest"), names));
 manifest.description = texts.text("description", values);
 files.set("manifest.webmanifest", `${JSON.stringify(manifest, null, 2)}\n`);
 
@@ -174,7 +176,7 @@ const all = [...files.keys()].sort();
 const later = all.filter((name) => name.startsWith("texts-"));
 const version = sha256(all.map((name) => `${name} ${sha256(files.get(name))}\n`).join("")).slice(0, 16);
 const list = (names) => names.map((name) => JSON.stringify(name)).join(", ");
-files.set("sw.js", withoutComments(await read("sw.js.in"))
+files.set("sw.js", withoutComments(await read("page/sw.js.in"))
     .replace("@DATEWHEEL_SITE_VERSION@", version)
     .replace("@DATEWHEEL_SITE_FILES@", list(all.filter((name) => !later.includes(name))))
     .replace("@DATEWHEEL_SITE_LATER@", list(later)));

@@ -3,7 +3,7 @@
 // module (calendar.js), every word from the catalog of the page's language
 // (texts.js); what is here is only how the page shows them.
 import { adviceFor } from "./advice.js";
-import { loadCalendar } from "./calendar.js";
+import { loadCalendar } from "../module/calendar.js";
 import { fixedValues, kExample, textsOf, weekdayHeaders } from "./texts.js";
 
 const form = document.getElementById("ask");

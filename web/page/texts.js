@@ -1,5 +1,5 @@
 // The page's texts in one language: the words from its catalog
-// (texts/<language>.json), and the names and numbers that a language
+// (catalogs/<language>.json), and the names and numbers that a language
 // writes its own way (months, weekdays, eras, digits, plural forms), from
 // the names that the site's build takes from Intl (names.mjs) and puts
 // beside the catalog. Filling them in calls no Intl at all.
