@@ -6,7 +6,11 @@
 web_packages
 cmake --workflow --preset web --fresh
 site=build/web/site
-echo "site: $(du -cb "$site"/* | tail -n 1 | cut -f 1) bytes; module: $(stat -c %s "$site/calendar.wasm") bytes, sha256 $(sha256sum <"$site/calendar.wasm" | cut -c 1-16)"
+# The module is named by its contents: exactly one calendar.<hash>.wasm.
+modules=("$site"/calendar.*.wasm)
+[[ ${#modules[@]} -eq 1 && -f ${modules[0]} ]] || fail "the site has not exactly one module: ${modules[*]}"
+module_bytes=$(stat -c %s "${modules[0]}")
+echo "site: $(du -cb "$site"/* | tail -n 1 | cut -f 1) bytes; module $(basename "${modules[0]}"): $module_bytes bytes"
 
 echo "== the page from python3 -m http.server"
 python3 -u -m http.server 0 --bind 127.0.0.1 -d "$site" >"$CI_SCRATCH/http.log" 2>&1 &
