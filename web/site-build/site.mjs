@@ -59,6 +59,29 @@ function renamed(text, names) {
     return text;
 }
 
+// The modules of the page: `entry` (a path in web/) and every module that
+// it imports, at any depth, each after the modules it imports, so that the
+// names in each are the site's by the time it is named by its contents.
+async function modulesOf(entry) {
+    const order = [];
+    const visiting = [];
+    async function visit(module) {
+        if (order.includes(module)) {
+            return;
+        }
+        if (visiting.includes(module)) {
+            throw new Error(`${module}: its imports lead back to it, so no name by its contents can hold`);
+        }
+        visiting.push(module);
+        for (const [, imported] of (await read(module)).matchAll(/^import\b[^;]*?\bfrom\s+"(\.\.?\/[^"]+)";$/gm)) {
+            await visit(path.posix.join(path.posix.dirname(module), imported));
+        }
+        order.push(module);
+    }
+    await visit(entry);
+    return order;
+}
+
 // The pseudo-language of `catalog`: each text accented, 40% longer and in
 // brackets, its placeholders as they are.
 function pseudoCatalog(catalog) {
@@ -117,7 +140,8 @@ function add(name, contents) {
 }
 add("calendar.wasm", wasm);
 add("icon.svg", await read("page/icon.svg"));
-for (const module of ["module/calendar.js", "page/texts.js", "page/advice.js", "page/page.js"]) {
+const modules = await modulesOf("page/page.js");
+for (const module of modules) {
     add(path.basename(module), withoutComments(renamed(await read(module), names)));
 }
 
@@ -159,6 +183,14 @@ page = page.replace("script-src 'self'", `script-src 'self' 'sha256-${sha256(cho
 const links = Object.entries(languages).filter(([lang]) => lang !== "en-XA").map(([lang, { name }]) =>
     `<li><a href="?lang=${lang}" hreflang="${lang}" lang="${lang}">${escapeHtml(name)}</a></li>`);
 page = page.replace("<ul data-languages></ul>", `<ul data-languages>${links.join("")}</ul>`);
+// Every module that the first answer needs is preloaded beside the page's
+// own script, so that none waits for the one that imports it.
+for (const module of modules.filter((name) => name !== "page/page.js")) {
+    const href = path.posix.relative("page", module);
+    if (!page.includes(`<link rel="modulepreload" href="${href}" fetchpriority="low">`)) {
+        throw new Error(`index.html: ${module} is not preloaded`);
+    }
+}
 page = renamed(page, names);
 if (/\{\w+\}/.test(page.replace(/<(script|style)\b[\s\S]*?<\/\1>/g, ""))) {
     throw new Error("index.html: a placeholder is left unfilled");

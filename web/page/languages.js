@@ -1,0 +1,70 @@
+// The page's language: the catalog of the one that choose-language.js
+// chose fetched and put into the page in place of English, and the
+// reader's choice of another kept for the next visit.
+import { fitWeekdays } from "./grid.js";
+import { fixedValues, textsOf, weekdayHeaders } from "./texts.js";
+
+// The page's texts in English, as the build wrote them into the page:
+// { catalog, names, limits }.
+export const english = JSON.parse(document.getElementById("language").textContent);
+const languages = JSON.parse(document.getElementById("languages").textContent);
+
+// Puts the page's fixed texts, its weekday headers and its language's
+// name in the language of `texts`.
+function applyTexts(texts) {
+    const values = fixedValues(texts, english.limits);
+    for (const element of document.querySelectorAll("[data-text]")) {
+        element.textContent = texts.text(element.dataset.text, values);
+    }
+    for (const element of document.querySelectorAll("*")) {
+        for (const attribute of element.getAttributeNames().filter((name) => name.startsWith("data-text-"))) {
+            element.setAttribute(attribute.slice("data-text-".length), texts.text(element.getAttribute(attribute), values));
+        }
+    }
+    const headers = document.getElementById("month").tHead.rows[0].cells;
+    weekdayHeaders(texts).forEach(({ abbr, short, narrow }, weekday) => {
+        headers[weekday].abbr = abbr;
+        headers[weekday].querySelector(".short").textContent = short;
+        headers[weekday].querySelector(".narrow").textContent = narrow;
+    });
+    document.getElementById("language-name").textContent = texts.text("language");
+    fitWeekdays();
+}
+
+// The page's language, where it is not English: its catalog fetched and
+// put in, and its texts given to `page` ({ texts, lang }). Where it cannot
+// be fetched (offline, before the worker kept it), the page stays in
+// English.
+export async function loadLanguage(page) {
+    const root = document.documentElement;
+    if (page.lang === "en") {
+        return;
+    }
+    try {
+        const response = await fetch(languages[page.lang].file);
+        const { catalog, names } = await response.json();
+        page.texts = textsOf(catalog, names);
+        applyTexts(page.texts);
+    } catch {
+        root.lang = "en";
+        root.dir = "ltr";
+    } finally {
+        root.classList.remove("translating");
+    }
+}
+
+// The choice of language is kept, and the date goes with it.
+export function keepChoice() {
+    document.querySelector("[data-languages]").addEventListener("click", (event) => {
+        const link = event.target.closest("a[hreflang]");
+        if (link === null) {
+            return;
+        }
+        try {
+            localStorage.setItem("datewheel-language", link.hreflang);
+        } catch {
+            // Storage refused: the address carries the choice.
+        }
+        link.hash = location.hash;
+    });
+}
