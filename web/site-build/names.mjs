@@ -80,7 +80,7 @@ export function namesOf(lang, numbering) {
             // follow format(), which is what a page would show.
             const plainSpaces = !format.format(gregorian(year, 1, 1)).includes("\u202f");
             const skeleton = (month) => format.formatToParts(gregorian(year, month, 1))
-                .map((part) => kPlaceholders[part.type] ?? (plainSpaces ? part.value.replace(/\u202f/g, " ") : part.value));
+                .map((part) => kPlaceholders[part.type] ?? (plainSpaces ? part.value.replace(/\u202f/g, () => " ") : part.value));
             const parts = skeleton(1);
             for (let month = 2; month <= 12; ++month) {
                 if (JSON.stringify(skeleton(month)) !== JSON.stringify(parts)) {

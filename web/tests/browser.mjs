@@ -7,7 +7,9 @@
 // browser) and DATEWHEEL_SCREENSHOTS (where to save screenshots), which
 // ctest sets, and DATEWHEEL_ORIGIN (see serveSite); web/bench/timing.mjs
 // uses this file too.
+import { spawnSync } from "node:child_process";
 import { createHash } from "node:crypto";
+import { rmSync } from "node:fs";
 import { cp, mkdtemp, readdir, readFile, rm, writeFile } from "node:fs/promises";
 import os from "node:os";
 import http from "node:http";
@@ -21,12 +23,21 @@ import puppeteer from "puppeteer-core";
 export const site = process.env.DATEWHEEL_SITE ?? fileURLToPath(new URL("../../build/web/site", import.meta.url));
 const builtSite = site;
 
+// web/, whose folders hold the sources of the site.
+const sources = fileURLToPath(new URL("..", import.meta.url));
+
+// A new folder, removed when the process ends.
+export async function temporaryFolder() {
+    const folder = await mkdtemp(path.join(os.tmpdir(), "datewheel-"));
+    process.on("exit", () => rmSync(folder, { recursive: true, force: true }));
+    return folder;
+}
+
 // A copy of the site whose calendar module is missing (damage null) or
 // holds `damage` instead of a module, in a folder that is removed when the
 // process ends.
 export async function brokenSite(damage) {
-    const copy = await mkdtemp(path.join(os.tmpdir(), "datewheel-site-"));
-    process.on("exit", () => rm(copy, { recursive: true, force: true }));
+    const copy = await temporaryFolder();
     await cp(site, copy, { recursive: true });
     const module = (await readdir(copy)).find((file) => file.endsWith(".wasm"));
     if (damage === null) {
@@ -36,6 +47,29 @@ export async function brokenSite(damage) {
     }
     return copy;
 }
+
+// A site written again, as the build writes it, from a copy of the sources
+// (web/ without its tests, benchmarks and packages) that `change(copy)` has
+// changed, with the built site's module; in a folder that is removed when
+// the process ends. Resolves to the site's folder.
+export async function rebuiltSite(change) {
+    const copy = await temporaryFolder();
+    for (const entry of await readdir(sources)) {
+        if (!["node_modules", "tests", "bench"].includes(entry)) {
+            await cp(path.join(sources, entry), path.join(copy, entry), { recursive: true });
+        }
+    }
+    await change(copy);
+    const module = (await readdir(site)).find((file) => file.endsWith(".wasm"));
+    const out = path.join(copy, "site");
+    const run = spawnSync(process.execPath, [path.join(copy, "site-build", "site.mjs"), path.join(site, module), out],
+        { encoding: "utf8", timeout: 60_000 });
+    if (run.status !== 0) {
+        throw new Error(`the site's build failed: ${run.error ?? run.stderr}`);
+    }
+    return out;
+}
+
 export const kUsage = "Usage: datewheel mm/dd/[year]";
 
 const kTypes = {

@@ -4,40 +4,21 @@
 // docs/web.md gives: the files named by their contents immutable, the page,
 // its worker and its manifest to be asked for afresh (with an ETag).
 import assert from "node:assert/strict";
-import { spawnSync } from "node:child_process";
-import { cp, mkdtemp, readdir, readFile, rm, writeFile } from "node:fs/promises";
-import os from "node:os";
+import { cp, readFile, rm, writeFile } from "node:fs/promises";
 import path from "node:path";
 import { test } from "node:test";
-import { fileURLToPath } from "node:url";
 
-import { engine, launchBrowser, openPage, serveSite, site, waitFor, withSiteAndBrowser } from "./browser.mjs";
-
-const sources = fileURLToPath(new URL("..", import.meta.url));
-
-async function temporaryFolder() {
-    const folder = await mkdtemp(path.join(os.tmpdir(), "datewheel-release-"));
-    process.on("exit", () => rm(folder, { recursive: true, force: true }));
-    return folder;
-}
+import {
+    engine, launchBrowser, openPage, rebuiltSite, serveSite, site, temporaryFolder, waitFor, withSiteAndBrowser,
+} from "./browser.mjs";
 
 // A release after this one: the site written again from the sources, with
 // its style sheet changed, so that index.html changes too.
-async function nextRelease() {
-    const copy = await temporaryFolder();
-    for (const entry of await readdir(sources)) {
-        if (!["node_modules", "tests", "bench"].includes(entry)) {
-            await cp(path.join(sources, entry), path.join(copy, entry), { recursive: true });
-        }
-    }
-    const style = path.join(copy, "page", "style.css");
-    await writeFile(style, `${await readFile(style, "utf8")}\n:root {\n    --release: 2;\n}\n`);
-    const module = (await readdir(site)).find((file) => file.endsWith(".wasm"));
-    const out = path.join(copy, "site");
-    const run = spawnSync(process.execPath, [path.join(copy, "site-build", "site.mjs"), path.join(site, module), out],
-        { timeout: 60_000 });
-    assert.equal(run.status, 0, String(run.stderr));
-    return out;
+function nextRelease() {
+    return rebuiltSite(async (sources) => {
+        const style = path.join(sources, "page", "style.css");
+        await writeFile(style, `${await readFile(style, "utf8")}\n:root {\n    --release: 2;\n}\n`);
+    });
 }
 
 // The files of a release, as its worker lists them.
