@@ -7,7 +7,9 @@ import { fixedValues, textsOf, weekdayHeaders } from "./texts.js";
 // The page's texts in English, as the build wrote them into the page:
 // { catalog, names, limits }.
 export const english = JSON.parse(document.getElementById("language").textContent);
-const languages = JSON.parse(document.getElementById("languages").textContent);
+// The languages, and the key under which the reader's choice is kept, as
+// the build wrote them for choose-language.js and this module.
+const { choiceKey, languages } = JSON.parse(document.getElementById("languages").textContent);
 
 // Puts the page's fixed texts, its weekday headers and its language's
 // name in the language of `texts`.
@@ -61,7 +63,7 @@ export function keepChoice() {
             return;
         }
         try {
-            localStorage.setItem("datewheel-language", link.hreflang);
+            localStorage.setItem(choiceKey, link.hreflang);
         } catch {
             // Storage refused: the address carries the choice.
         }

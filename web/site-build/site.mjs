@@ -141,6 +141,10 @@ for (const module of modules) {
 for (const [lang, language] of catalogs) {
     add(`texts-${lang}.json`, JSON.stringify(language));
 }
+// The key under which local storage keeps the reader's choice of language:
+// written into the page with the languages, for choose-language.js, which
+// reads the choice, and languages.js, which keeps it.
+const kChoiceKey = "datewheel-language";
 // Each language, by its tag: its name in itself, its direction, and the
 // file of its catalog (none for English, which the page holds).
 const languages = { en: { name: english.language, dir: "ltr" } };
@@ -166,7 +170,7 @@ const json = (value) => JSON.stringify(value).replace(/</g, () => "\\u003c");
 page = put(page, '<script type="application/json" id="language"></script>',
     `<script type="application/json" id="language">${json({ catalog: english, names: englishNames, limits: calendar.limits })}</script>`);
 page = put(page, '<script type="application/json" id="languages"></script>',
-    `<script type="application/json" id="languages">${json(languages)}</script>`);
+    `<script type="application/json" id="languages">${json({ choiceKey: kChoiceKey, languages })}</script>`);
 // The script that chooses the page's language before it is shown, inline
 // and allowed by its hash.
 const chooser = withoutComments(await read("page/choose-language.js")).trim();

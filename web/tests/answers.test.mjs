@@ -193,7 +193,7 @@ test("announces the answer for the text typed once typing pauses, or at once on 
     await page.keyboard.press("Enter");
     // What is wrong comes first; the program's usage line after it.
     assert.equal((await state(page)).announcement,
-        "2001 is not a leap year: February 2001 has 28 days. Usage: datewheel mm/dd/[year]");
+        `2001 is not a leap year: February 2001 has 28 days. ${kUsage}`);
     assert.deepEqual(problems, []);
 });
 

@@ -9,7 +9,7 @@ import { spawnSync } from "node:child_process";
 import path from "node:path";
 import { test } from "node:test";
 
-import { engine, launchBrowser, openPage, serveSite, typeDate, waitFor, withSiteAndBrowser } from "./browser.mjs";
+import { engine, kUsage, openPage, typeDate, waitFor, withSiteAndBrowser } from "./browser.mjs";
 
 const screenshots = process.env.DATEWHEEL_SCREENSHOTS ?? ".";
 
@@ -53,7 +53,7 @@ async function expectLanguage(page, lang) {
     await typeDate(page, "02/29/2001");
     const rejected = await shown(page);
     assert.equal(rejected.hint, want.hint, lang);
-    assert.equal(rejected.answer, "Usage: datewheel mm/dd/[year]", lang);
+    assert.equal(rejected.answer, kUsage, lang);
     await typeDate(page, "12/25/2000");
     await page.keyboard.press("Enter");  // the address follows at once
 }
@@ -139,31 +139,23 @@ test("keeps the chosen language for use offline", async () => {
 
 test("looks right at 320 px in Arabic, Japanese, German and the pseudo-language, light and dark", async () => {
     const width = engine === "webkit" ? 447 : 320;
-    const server = await serveSite({ own: true });
-    try {
-        for (const colorScheme of ["light", "dark"]) {
-            const browser = await launchBrowser({ colorScheme });
-            try {
-                for (const lang of ["ar", "ja", "de", "en-XA"]) {
-                    const { page, problems } = await openPage(browser, server.origin,
-                        `index.html?lang=${lang}#12/25/2000`, { width, height: 1200, colorScheme });
-                    await waitFor(page, () => !document.documentElement.classList.contains("translating"));
-                    await typeDate(page, "02/29/2001");
-                    await page.$eval("#date", (field) => field.blur());
-                    const wide = await page.evaluate(() => document.documentElement.scrollWidth > window.innerWidth);
-                    assert.equal(wide, false, `${lang} is wider than ${width} px`);
-                    await page.screenshot({
-                        path: path.join(screenshots, `screenshot-${engine}-${lang}-${colorScheme}-${width}.png`),
-                        fullPage: true,
-                    });
-                    assert.deepEqual(problems, []);
-                    await page.close();
-                }
-            } finally {
-                await browser.close();
+    for (const colorScheme of ["light", "dark"]) {
+        await withSiteAndBrowser({ browser: { colorScheme } }, async (browser, server) => {
+            for (const lang of ["ar", "ja", "de", "en-XA"]) {
+                const { page, problems } = await openPage(browser, server.origin,
+                    `index.html?lang=${lang}#12/25/2000`, { width, height: 1200, colorScheme });
+                await waitFor(page, () => !document.documentElement.classList.contains("translating"));
+                await typeDate(page, "02/29/2001");
+                await page.$eval("#date", (field) => field.blur());
+                const wide = await page.evaluate(() => document.documentElement.scrollWidth > window.innerWidth);
+                assert.equal(wide, false, `${lang} is wider than ${width} px`);
+                await page.screenshot({
+                    path: path.join(screenshots, `screenshot-${engine}-${lang}-${colorScheme}-${width}.png`),
+                    fullPage: true,
+                });
+                assert.deepEqual(problems, []);
+                await page.close();
             }
-        }
-    } finally {
-        await server.close();
+        });
     }
 });

@@ -8,9 +8,7 @@ import { cp, readFile, rm, writeFile } from "node:fs/promises";
 import path from "node:path";
 import { test } from "node:test";
 
-import {
-    engine, launchBrowser, openPage, rebuiltSite, serveSite, site, temporaryFolder, waitFor, withSiteAndBrowser,
-} from "./browser.mjs";
+import { engine, openPage, rebuiltSite, site, temporaryFolder, waitFor, withSiteAndBrowser } from "./browser.mjs";
 
 // A release after this one: the site written again from the sources, with
 // its style sheet changed, so that index.html changes too.
@@ -85,11 +83,9 @@ test("moves from one release to the next whole", async () => {
     const second = await filesOf(next);
     const served = await temporaryFolder();
     await cp(site, served, { recursive: true });
-    const server = await serveSite({ own: true, host: true, site: served });
-    const browser = await launchBrowser();
     const release = (page) => page.evaluate(() => getComputedStyle(document.documentElement)
         .getPropertyValue("--release").trim());
-    try {
+    await withSiteAndBrowser({ site: { host: true, site: served } }, async (browser, server) => {
         const { page, problems } = await openPage(browser, server.origin, "index.html#12/25/2000");
         await controlled(page);
         // The new release on the server, in place of the old.
@@ -113,8 +109,5 @@ test("moves from one release to the next whole", async () => {
         assert.equal(await release(page), "2");
         assert.deepEqual((await loaded(page)).filter((file) => !second.includes(file)), []);
         assert.deepEqual(problems, []);
-    } finally {
-        await browser.close();
-        await server.close();
-    }
+    });
 });
