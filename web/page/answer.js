@@ -21,12 +21,16 @@ const announcement = document.getElementById("announcement");
 // is wrong first, then the usage line.
 const kPauseBeforeAnnouncing = 700;  // milliseconds
 
+// The reading of a text too long for the module to hold (calendar.read's
+// null): no date, and a hint of its own, with no advice on its characters.
+const kTooLong = { name: "", month: 0, day: 0, year: 0, weekday: -1, problem: "tooLong" };
+
 // What is wrong with a text that is not a date, and how to mend it: the
 // page's own advice where it has some, else the hint for the library's
 // name for the first thing wrong with it. `reading` is calendar.read's.
 function hintFor({ calendar, texts }, text, reading) {
     const { problem, month, year } = reading;
-    const advice = adviceFor(text, problem, calendar, texts.order);
+    const advice = reading === kTooLong ? null : adviceFor(text, problem, calendar, texts.order);
     if (advice !== null) {
         const values = Object.fromEntries(Object.entries(advice.values).map(([name, value]) => [name, texts.typed(value)]));
         for (const [name, key] of Object.entries(advice.named)) {
@@ -84,7 +88,7 @@ export function answerOf(page) {
         // line and the hint. Gives the reading of the text (calendar.read's).
         show() {
             const { calendar, texts, lang } = page;
-            const reading = calendar.read(field.value) ?? { name: "", month: 0, day: 0, year: 0, problem: "empty" };
+            const reading = calendar.read(field.value) ?? kTooLong;
             const { name, weekday } = reading;
             const valid = name !== "";
             // The weekday in the page's language; the program's exact output,
