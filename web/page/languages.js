@@ -35,8 +35,8 @@ function applyTexts(texts) {
 
 // The page's language, where it is not English: its catalog fetched and
 // put in, and its texts given to `page` ({ texts, lang }). Where it cannot
-// be fetched (offline, before the worker kept it), the page stays in
-// English.
+// be fetched (offline, before the worker kept it) or put in whole, the page
+// stays in English, whole, and the console says why.
 export async function loadLanguage(page) {
     const root = document.documentElement;
     if (page.lang === "en") {
@@ -44,10 +44,19 @@ export async function loadLanguage(page) {
     }
     try {
         const response = await fetch(languages[page.lang].file);
+        if (!response.ok) {
+            throw new Error(`the server answered ${response.status} for ${response.url}`);
+        }
         const { catalog, names } = await response.json();
-        page.texts = textsOf(catalog, names);
+        const texts = textsOf(catalog, names);
+        applyTexts(texts);
+        page.texts = texts;
+    } catch (error) {
+        // Some texts may be in already: all of them in English again.
+        console.error(`The page stays in English: its texts in ${page.lang} could not be put in.`, error);
+        page.texts = textsOf(english.catalog, english.names);
+        page.lang = "en";
         applyTexts(page.texts);
-    } catch {
         root.lang = "en";
         root.dir = "ltr";
     } finally {

@@ -33,19 +33,26 @@ export async function temporaryFolder() {
     return folder;
 }
 
-// A copy of the site whose calendar module is missing (damage null) or
-// holds `damage` instead of a module, in a folder that is removed when the
-// process ends.
-export async function brokenSite(damage) {
+// A copy of the built site that `change(copy)` has changed, in a folder
+// that is removed when the process ends. Resolves to the folder.
+export async function siteCopy(change) {
     const copy = await temporaryFolder();
     await cp(site, copy, { recursive: true });
-    const module = (await readdir(copy)).find((file) => file.endsWith(".wasm"));
-    if (damage === null) {
-        await rm(path.join(copy, module));
-    } else {
-        await writeFile(path.join(copy, module), damage);
-    }
+    await change(copy);
     return copy;
+}
+
+// A copy of the site whose calendar module is missing (damage null) or
+// holds `damage` instead of a module.
+export function brokenSite(damage) {
+    return siteCopy(async (copy) => {
+        const module = (await readdir(copy)).find((file) => file.endsWith(".wasm"));
+        if (damage === null) {
+            await rm(path.join(copy, module));
+        } else {
+            await writeFile(path.join(copy, module), damage);
+        }
+    });
 }
 
 // A site written again, as the build writes it, from a copy of the sources

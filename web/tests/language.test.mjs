@@ -6,10 +6,11 @@
 // German and the pseudo-language at 320 px, light and dark.
 import assert from "node:assert/strict";
 import { spawnSync } from "node:child_process";
+import { readdir, readFile, rm, writeFile } from "node:fs/promises";
 import path from "node:path";
 import { test } from "node:test";
 
-import { engine, kUsage, openPage, typeDate, waitFor, withSiteAndBrowser } from "./browser.mjs";
+import { engine, kUsage, openPage, siteCopy, typeDate, waitFor, withSiteAndBrowser } from "./browser.mjs";
 
 const screenshots = process.env.DATEWHEEL_SCREENSHOTS ?? ".";
 
@@ -120,6 +121,60 @@ test("switches language by its choice, keeps the date and the choice, and Englis
         assert.deepEqual(problems, []);
     });
 });
+
+// Every text of the page and of its grid, and its language: what must be
+// English, whole, where a language fails.
+function everyText(page) {
+    return page.evaluate(() => ({
+        lang: document.documentElement.lang,
+        dir: document.documentElement.dir,
+        texts: [...document.querySelectorAll("[data-text], #language-name, #month-title, #hint-text, #answer")]
+            .map((element) => element.value ?? element.textContent),
+        attributes: [...document.querySelectorAll("*")].flatMap((element) => element.getAttributeNames()
+            .filter((name) => name.startsWith("data-text-"))
+            .map((name) => element.getAttribute(name.slice("data-text-".length)))),
+        grid: [...document.querySelectorAll("#month th, #month td[aria-label]")]
+            .map((cell) => [cell.abbr, cell.textContent, cell.getAttribute("aria-label")]),
+    }));
+}
+
+// A catalog that could not be put in whole left the page in two languages
+// under lang="en": what it had put in before it failed stayed, and nothing
+// said why.
+for (const [failure, lang, damage] of [
+    ["cannot be fetched", "de", (file) => rm(file)],
+    ["lacks a text", "ar", async (file) => {
+        const language = JSON.parse(await readFile(file, "utf8"));
+        delete language.catalog.about;  // the last text of the page
+        await writeFile(file, JSON.stringify(language));
+    }],
+]) {
+    test(`stays whole in English when the catalog ${failure}, and says why in the console`, async () => {
+        const site = await siteCopy(async (copy) => {
+            await damage(path.join(copy, (await readdir(copy)).find((file) => file.startsWith(`texts-${lang}.`))));
+        });
+        await withSiteAndBrowser({ site: { site } }, async (browser, server) => {
+            const seen = {};
+            for (const tag of ["en", lang]) {
+                const { page, problems } = await openPage(browser, server.origin, `index.html?lang=${tag}#12/25/2000`);
+                await waitFor(page, () => !document.documentElement.classList.contains("translating"));
+                await typeDate(page, "02/29/2001");
+                seen[tag] = { shown: await everyText(page), problems };
+            }
+            assert.deepEqual(seen[lang].shown, seen.en.shown);
+            assert.equal(seen.en.shown.lang, "en");
+            assert.deepEqual(seen.en.problems, []);
+            // WebKit's driver reports no console messages.
+            const said = seen[lang].problems.filter((problem) => problem.startsWith("console error: ")
+                && problem.includes(`The page stays in English: its texts in ${lang} could not be put in`));
+            assert.equal(said.length, engine === "webkit" ? 0 : 1, String(seen[lang].problems));
+            // Beside it, only the catalog that could not be fetched.
+            const others = seen[lang].problems.filter((problem) => !said.includes(problem));
+            assert.ok(others.every((problem) => problem.includes(`texts-${lang}.`) || problem.includes("404")),
+                String(others));
+        });
+    });
+}
 
 test("keeps the chosen language for use offline", async () => {
     await withSiteAndBrowser({}, async (browser, server) => {
