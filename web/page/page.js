@@ -32,6 +32,10 @@ async function fetchCalendar() {
     }
 }
 
+// How long after the load a browser with no idle callbacks (WebKit's)
+// registers the worker: by then the page's first work is long done.
+const kIdleFallback = 1000;  // milliseconds
+
 // Keeps the site for reloads and new tabs without the server, once the
 // page has loaded and the browser is idle: installing the worker takes
 // work of the browser's that the first answer should not wait for. Where
@@ -39,7 +43,9 @@ async function fetchCalendar() {
 // works as before and is simply not kept.
 function registerWorkerWhenIdle() {
     const register = () => navigator.serviceWorker?.register("sw.js").catch(() => {});
-    const whenIdle = () => (window.requestIdleCallback ?? setTimeout)(register, { timeout: 2000 });
+    const whenIdle = () => (window.requestIdleCallback
+        ? window.requestIdleCallback(register, { timeout: 2000 })
+        : setTimeout(register, kIdleFallback));
     if (document.readyState === "complete") {
         whenIdle();
     } else {
