@@ -32,6 +32,21 @@ async function fetchCalendar() {
     }
 }
 
+// The worker's script, sw.js. The page's policy lets a script be loaded
+// from a URL only as a Trusted Type, made by its one policy, "worker",
+// which makes this one and no other.
+function workerScript() {
+    const policy = window.trustedTypes?.createPolicy("worker", {
+        createScriptURL(url) {
+            if (url !== "sw.js") {
+                throw new TypeError(`${url} is not the worker's script`);
+            }
+            return url;
+        },
+    });
+    return policy === undefined ? "sw.js" : policy.createScriptURL("sw.js");
+}
+
 // How long after the load a browser with no idle callbacks (WebKit's)
 // registers the worker: by then the page's first work is long done.
 const kIdleFallback = 1000;  // milliseconds
@@ -42,7 +57,7 @@ const kIdleFallback = 1000;  // milliseconds
 // the browser allows no service worker (a private window, say), the page
 // works as before and is simply not kept.
 function registerWorkerWhenIdle() {
-    const register = () => navigator.serviceWorker?.register("sw.js").catch(() => {});
+    const register = () => navigator.serviceWorker?.register(workerScript()).catch(() => {});
     const whenIdle = () => (window.requestIdleCallback
         ? window.requestIdleCallback(register, { timeout: 2000 })
         : setTimeout(register, kIdleFallback));

@@ -111,3 +111,49 @@ test("moves from one release to the next whole", async () => {
         assert.deepEqual(problems, []);
     });
 });
+
+// Served so, the page is in no other page's frame (frame-ancestors 'none',
+// which a <meta> element cannot say): here a page of the same server's.
+test("is shown in no other page's frame", async () => {
+    await withSiteAndBrowser({ site: { host: true } }, async (browser, server) => {
+        const { page } = await openPage(browser, server.origin, "frame.html?width=800", { answered: false });
+        const framed = await page.evaluate(() => new Promise((resolve) => {
+            const frame = document.getElementById("frame");
+            frame.addEventListener("load", () => setTimeout(() => {
+                let document = null;
+                try {
+                    document = frame.contentDocument;
+                } catch {
+                    // Another origin's, as a browser's error page is.
+                }
+                resolve(document?.getElementById("date") !== null && document?.getElementById("date") !== undefined);
+            }, 500), { once: true });
+            frame.src = "index.html#12/25/2000";
+        }));
+        assert.equal(framed, false);
+    });
+});
+
+// Every breach of the page's policy fails the test that meets it, in each
+// engine: Chromium's and Firefox's through the page's own report of it, and
+// every engine's through the report that the browser sends the server.
+// Trusted Types are among them: the page may put no text in as HTML.
+test("reports a breach of the page's policy, a Trusted Types one too", async () => {
+    await withSiteAndBrowser({}, async (browser, server) => {
+        const { page, problems } = await openPage(browser, server.origin, "index.html#12/25/2000");
+        const refused = await page.evaluate(() => {
+            try {
+                document.getElementById("announcement").insertAdjacentHTML("beforeend", "<b>12/25/2000</b>");
+                return false;
+            } catch {
+                return true;
+            }
+        });
+        assert.equal(refused, true);
+        const deadline = Date.now() + 10_000;
+        while (!problems.some((problem) => problem.includes("require-trusted-types-for")) && Date.now() < deadline) {
+            await new Promise((resolve) => setTimeout(resolve, 100));
+        }
+        assert.ok(problems.some((problem) => problem.includes("require-trusted-types-for")), String(problems));
+    });
+});
