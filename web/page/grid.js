@@ -3,31 +3,13 @@
 // driven by keyboard as one Tab stop (the WAI-ARIA grid pattern). Its
 // calendar facts are the module's; its names, the texts of the page's
 // language.
-import { dateText, today } from "./dates.js";
+import { dateText, monthStep, today, yearStep } from "./dates.js";
 
 const title = document.getElementById("month-title");
 const monthStatus = document.getElementById("month-status");
 const grid = document.getElementById("month");
 const weeks = grid.tBodies[0];
 const kWeeks = 6;
-
-// The year after `year` (step 1) or before it (step -1), or null past the
-// calendar's ends.
-const nextYear = (calendar, year, step) => (step > 0 ? calendar.nextYear(year) : calendar.previousYear(year));
-
-function monthStep(calendar, { year, month }, step) {
-    const months = calendar.limits.monthsInYear;
-    if (month + step >= 1 && month + step <= months) {
-        return { year, month: month + step };
-    }
-    const next = nextYear(calendar, year, step);
-    return next === null ? null : { year: next, month: step > 0 ? 1 : months };
-}
-
-function yearStep(calendar, { year, month }, step) {
-    const next = nextYear(calendar, year, step);
-    return next === null ? null : { year: next, month };
-}
 
 // The step buttons, by id: the month each leads to from a month, or null.
 const kSteps = {
