@@ -141,29 +141,32 @@ function everyText(page) {
 // A catalog that could not be put in whole left the page in two languages
 // under lang="en": what it had put in before it failed stayed, and nothing
 // said why.
-for (const [failure, lang, damage] of [
-    ["cannot be fetched", "de", (file) => rm(file)],
-    ["lacks a text", "ar", async (file) => {
-        const language = JSON.parse(await readFile(file, "utf8"));
-        delete language.catalog.about;  // the last text of the page
-        await writeFile(file, JSON.stringify(language));
-    }],
-]) {
-    test(`stays whole in English when the catalog ${failure}, and says why in the console`, async () => {
-        const site = await siteCopy(async (copy) => {
+test("stays whole in English when a catalog cannot be fetched or lacks a text, and says why", async () => {
+    const failures = {
+        de: (file) => rm(file),  // cannot be fetched
+        ar: async (file) => {  // lacks the last text of the page
+            const language = JSON.parse(await readFile(file, "utf8"));
+            delete language.catalog.about;
+            await writeFile(file, JSON.stringify(language));
+        },
+    };
+    const site = await siteCopy(async (copy) => {
+        for (const [lang, damage] of Object.entries(failures)) {
             await damage(path.join(copy, (await readdir(copy)).find((file) => file.startsWith(`texts-${lang}.`))));
-        });
-        await withSiteAndBrowser({ site: { site } }, async (browser, server) => {
-            const seen = {};
-            for (const tag of ["en", lang]) {
-                const { page, problems } = await openPage(browser, server.origin, `index.html?lang=${tag}#12/25/2000`);
-                await waitFor(page, () => !document.documentElement.classList.contains("translating"));
-                await typeDate(page, "02/29/2001");
-                seen[tag] = { shown: await everyText(page), problems };
-            }
-            assert.deepEqual(seen[lang].shown, seen.en.shown);
-            assert.equal(seen.en.shown.lang, "en");
-            assert.deepEqual(seen.en.problems, []);
+        }
+    });
+    await withSiteAndBrowser({ site: { site } }, async (browser, server) => {
+        const seen = {};
+        for (const lang of ["en", ...Object.keys(failures)]) {
+            const { page, problems } = await openPage(browser, server.origin, `index.html?lang=${lang}#12/25/2000`);
+            await waitFor(page, () => !document.documentElement.classList.contains("translating"));
+            await typeDate(page, "02/29/2001");
+            seen[lang] = { shown: await everyText(page), problems };
+        }
+        assert.equal(seen.en.shown.lang, "en");
+        assert.deepEqual(seen.en.problems, []);
+        for (const lang of Object.keys(failures)) {
+            assert.deepEqual(seen[lang].shown, seen.en.shown, lang);
             // WebKit's driver reports no console messages.
             const said = seen[lang].problems.filter((problem) => problem.startsWith("console error: ")
                 && problem.includes(`The page stays in English: its texts in ${lang} could not be put in`));
@@ -172,9 +175,9 @@ for (const [failure, lang, damage] of [
             const others = seen[lang].problems.filter((problem) => !said.includes(problem));
             assert.ok(others.every((problem) => problem.includes(`texts-${lang}.`) || problem.includes("404")),
                 String(others));
-        });
+        }
     });
-}
+});
 
 test("keeps the chosen language for use offline", async () => {
     await withSiteAndBrowser({}, async (browser, server) => {
