@@ -116,8 +116,10 @@ function utteranceOf(record) {
 }
 
 // A desktop with Orca running and the engine's browser on it, showing
-// `address` of the site at `origin`:
-// { page, problems, heard(), key(), type(), clickOn(), transcript, close() }.
+// `address` of the site at `origin`, for heard(), press(), type() and
+// clickOn(): { page, problems, transcript, startup, close() }, where
+// `startup` says how long Orca and the browser took to be up, from the
+// start, and the page to be answered after both.
 export async function startScreenReader(origin, address) {
     const started = Date.now();
     const folder = await mkdtemp(path.join(os.tmpdir(), "datewheel-orca-"));
@@ -197,13 +199,25 @@ export async function startScreenReader(origin, address) {
             }
             return desktop.transcript;
         };
-        // Orca says this once it listens to AT-SPI.
-        await until(async () => (await desktop.refresh()).some(({ text }) => text === "Screen reader on."),
-            kStartLimit, () => `Orca did not start: ${orca.output}`);
-
-        const orcaUp = Date.now();
-        desktop.browser = await launchBrowser({ desktop: { env } });
-        const browserUp = Date.now();
+        // The browser starts while Orca does: it offers its accessibility
+        // tree whether or not a screen reader runs (launchBrowser), and
+        // Orca finds it when its window is focused, after both are up.
+        // Orca says "Screen reader on." once it listens to AT-SPI.
+        const up = {};
+        const orcaUp = until(async () => (await desktop.refresh()).some(({ text }) => text === "Screen reader on."),
+            kStartLimit, () => `Orca did not start: ${orca.output}`).then(() => {
+            up.orca = Date.now();
+        });
+        const browserUp = launchBrowser({ desktop: { env } }).then((browser) => {
+            desktop.browser = browser;
+            up.browser = Date.now();
+        });
+        const [orcaStart, browserStart] = await Promise.allSettled([orcaUp, browserUp]);
+        for (const { status, reason } of [orcaStart, browserStart]) {
+            if (status === "rejected") {
+                throw reason;
+            }
+        }
         const xdotool = (...args) => new Promise((resolve, reject) => {
             execFile("xdotool", args, { env, timeout: kCommandLimit }, (error, stdout) =>
                 (error ? reject(new Error(`xdotool ${args.join(" ")}: ${error.message}`)) : resolve(stdout.trim())));
@@ -229,7 +243,11 @@ export async function startScreenReader(origin, address) {
         Object.assign(desktop, { page, problems });
         await installClock(page);
         // How long each part took to start, in ms.
-        desktop.startup = { orca: orcaUp - started, browser: browserUp - orcaUp, page: Date.now() - browserUp };
+        desktop.startup = {
+            orca: up.orca - started,
+            browser: up.browser - started,
+            page: Date.now() - Math.max(up.orca, up.browser),
+        };
         return desktop;
     } catch (error) {
         await close();

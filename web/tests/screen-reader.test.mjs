@@ -31,6 +31,7 @@ const kToday = {
     },
     enter: {
         chromium: 'nothing but "return", on a date answered and on one typed and entered at once',
+        firefox: '"Monday" on a date answered; for one typed and entered at once "Sunday", or nothing',
     },
     wrong: {
         chromium: "the problem twice (the field's description read again, then the announcement), "
