@@ -22,7 +22,7 @@ const kPause = 700;  // milliseconds
 const kToday = {
     load: {
         chromium: 'Orca says "Sunday" alone, once the page has loaded',
-        firefox: 'Orca says "Sunday" alone, once the page has loaded',
+        firefox: 'Orca says "Sunday" alone, once the page has loaded, most times',
     },
     typed: {
         chromium: 'Monday, sometimes; other times nothing: Orca takes the announcement for a repeat of the '
