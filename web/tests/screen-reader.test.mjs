@@ -108,8 +108,9 @@ function step(name, key, body) {
         try {
             await body(listen, context);
         } catch (error) {
-            // A todo's failure leaves the visit where it should be; any other
-            // error does not.
+            // A failed check leaves the visit where the next step expects it
+            // (the keys went in, and the page followed them); a wait in vain
+            // does not.
             if (!(error instanceof assert.AssertionError)) {
                 broken = name;
             }
@@ -123,7 +124,7 @@ function step(name, key, body) {
 const page = () => desktop.page;
 const fieldHolds = (text) => page().evaluate((typed) => document.getElementById("date").value === typed, text);
 const count = (said, phrase) => said.join("\n").split(phrase).length - 1;
-// Whether the utterance names a weekday alone ("Monday"), as the answer.
+// How often a weekday is said alone ("Monday"), as the answer.
 const weekdayAlone = (said, weekday) => said.filter((text) => text === weekday).length;
 
 // Whether the page has had its pause since its last key, and some time
