@@ -15,6 +15,10 @@ packages=(
     # the browsers for its tests
     lld wasi-libc libc++-14-dev-wasm32 libc++abi-14-dev-wasm32 libclang-rt-14-dev-wasm32 binaryen
     chromium firefox-esr webkit2gtk-driver xvfb python3
+    # The screen reader that the page's tests listen through, the
+    # accessibility bus it listens on, a session bus to carry it, and the
+    # keyboard and mouse of a person, in the X server
+    orca at-spi2-core dbus-daemon xdotool
 )
 # Node.js and npm from Debian, unless a node of another origin (NodeSource's,
 # which brings its own npm) is already here.

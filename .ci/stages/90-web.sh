@@ -1,7 +1,9 @@
 # The web page: the calendar compiled to WebAssembly, the site, and its tests
 # in Chromium and Firefox ESR (headless) and WebKitGTK (under Xvfb, which
 # its tests start and stop), served by the tests' own server and by
-# Python's.
+# Python's; and what Orca, the screen reader, says of it in Chromium and
+# Firefox (each with a window under Xvfb, with a D-Bus session and the
+# accessibility bus, which the test starts and stops).
 
 web_packages
 cmake --workflow --preset web --fresh
@@ -34,4 +36,5 @@ done
 proved "the module agrees with the native library over years -3000..3000 and a sample of the range;" \
     "the page passes its tests in Chromium, Firefox ESR and WebKitGTK (answers, also served by Python's" \
     "http.server), in sixteen languages, reflowing at 320 px, and answers offline and across releases in all" \
-    "three; axe finds no violation; a first visit fits its budget"
+    "three; axe finds no violation; a first visit fits its budget; through Orca over AT-SPI, with real keys," \
+    "Chromium and Firefox say what the screen-reader tests ask, but for their steps marked todo"

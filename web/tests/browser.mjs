@@ -236,17 +236,30 @@ const kLaunch = { headless: true, timeout: 30_000, protocolTimeout: 30_000 };
 // rather than float over it.
 // With `languages` (BCP 47 tags, most preferred first), the browser prefers
 // them, as navigator.languages gives them to the page.
+// With `desktop` ({ env }: the environment of a desktop with an X display,
+// a D-Bus session and the accessibility bus, as orca.mjs starts one), the
+// browser runs with a window on that display, as a person's does, and
+// offers its accessibility tree to assistive technology over AT-SPI, which
+// a headless browser never does. Its pages then take the window's size.
 export async function launchBrowser({ colorScheme = "light", forcedColors = false, classicScrollbars = false,
-    languages = null } = {}) {
+    languages = null, desktop = null } = {}) {
     if (engine === "webkit") {
         const { launchWebKit } = await import("./webkit.mjs");
         return launchWebKit({ colorScheme, languages });
     }
+    // A browser with a window, and the accessibility tree built for
+    // assistive technology, may take longer to start.
+    const onDesktop = desktop === null ? {}
+        : { headless: false, defaultViewport: null, timeout: 90_000, protocolTimeout: 90_000 };
     if (engine === "firefox") {
         return puppeteer.launch({
             ...kLaunch,
+            ...onDesktop,
             browser: "firefox",
             executablePath: process.env.DATEWHEEL_FIREFOX || "/usr/bin/firefox-esr",
+            // Gecko starts its accessibility service where GNOME_ACCESSIBILITY
+            // is 1, without first asking the bus whether a screen reader runs.
+            ...(desktop ? { env: { ...desktop.env, GNOME_ACCESSIBILITY: "1" } } : {}),
             extraPrefsFirefox: {
                 "layout.css.prefers-color-scheme.content-override": colorScheme === "dark" ? 0 : 1,
                 ...(forcedColors ? { "browser.display.document_color_use": 2 } : {}),
@@ -257,8 +270,15 @@ export async function launchBrowser({ colorScheme = "light", forcedColors = fals
     }
     return puppeteer.launch({
         ...kLaunch,
+        ...onDesktop,
         executablePath: process.env.DATEWHEEL_CHROMIUM || "/usr/bin/chromium",
+        // Chromium builds its accessibility tree for assistive technology
+        // from the start (--force-renderer-accessibility), not only once it
+        // has noticed one, and offers it over AT-SPI where
+        // ACCESSIBILITY_ENABLED is 1.
+        ...(desktop ? { env: { ...desktop.env, ACCESSIBILITY_ENABLED: "1" } } : {}),
         args: [
+            ...(desktop ? ["--force-renderer-accessibility", "--window-position=0,0", "--window-size=1280,1000"] : []),
             "--no-sandbox",
             "--disable-gpu",
             "--disable-quic",
@@ -335,13 +355,16 @@ async function setViewport(page, width, height) {
 // first visit: no service worker, no cache. `beforeLoad(page)` runs before
 // the page is loaded.
 // With `answered` false, it does not wait for the page's first answer.
+// With `width` null, the page keeps the size of the browser's window.
+// With `page`, that page of the browser shows it instead of a new one;
+// `load(page, url)` loads it (page.goto, unless told otherwise).
 export async function openPage(browser, origin, address = "index.html",
     { width = 1280, height = 900, colorScheme = "light", forcedColors = false, fresh = false, answered = true,
-        beforeLoad = async () => {} } = {}) {
+        beforeLoad = async () => {}, page: shown = null, load = (page, url) => page.goto(url) } = {}) {
     if (fresh && cannot("contexts")) {
         throw new Error(cannot("contexts"));
     }
-    const page = await (fresh ? await browser.createBrowserContext() : browser).newPage();
+    const page = shown ?? await (fresh ? await browser.createBrowserContext() : browser).newPage();
     page.setDefaultTimeout(10_000);
     const problems = [];
     if (!breachWatchers.has(origin)) {
@@ -371,7 +394,9 @@ export async function openPage(browser, origin, address = "index.html",
         document.addEventListener("securitypolicyviolation", (event) =>
             console.error(`Content-Security-Policy violated: ${event.violatedDirective} ${event.blockedURI}`));
     });
-    await setViewport(page, width, height);
+    if (width !== null) {
+        await setViewport(page, width, height);
+    }
     if (engine === "chromium") {
         // Through the protocol itself: puppeteer does not pass forced-colors.
         const session = await page.createCDPSession();
@@ -383,7 +408,7 @@ export async function openPage(browser, origin, address = "index.html",
         });
     }
     await beforeLoad(page);
-    await page.goto(`${origin}/${address}`);
+    await load(page, `${origin}/${address}`);
     if (answered) {
         await waitFor(page, () => document.getElementById("answer").value !== "");
     }
