@@ -3,6 +3,7 @@
 // text rewritten as a date to take; what a screen reader hears of it; and
 // the message that says why nothing can be answered.
 import { adviceFor } from "./advice.js";
+import { announcerOf } from "./announce.js";
 import { pad } from "./dates.js";
 import { kExample } from "./texts.js";
 
@@ -16,9 +17,13 @@ const suggestionButton = document.getElementById("use-suggestion");
 const announcement = document.getElementById("announcement");
 
 // A screen reader hears the answer for the text the person stopped at: the
-// visible answer follows every keystroke, and the live region is told only
-// after a pause in typing, or at once on Enter. A rejection is told by what
-// is wrong first, then the usage line.
+// visible answer follows every keystroke and is no live region (an
+// <output> is one, even with aria-live="off", so it has role="none"), and the
+// announcement is told only after a pause in typing, or at once on Enter.
+// A rejection is told by what is wrong first, then the usage line. The
+// field's description stays its format, which a screen reader reads again
+// whole at each change of it: the hint, which changes with nearly every
+// keystroke, is not part of it.
 const kPauseBeforeAnnouncing = 700;  // milliseconds
 
 // The reading of a text too long for the module to hold (calendar.read's
@@ -66,26 +71,35 @@ function hintFor({ calendar, texts }, text, reading) {
 // The answer of `page` ({ calendar, texts, lang }: its module and the texts
 // and tag of its language, read as they are at each use).
 export function answerOf(page) {
+    const announce = announcerOf(announcement);
     let announcing = 0;
     // The text that the hint offers to take instead, or null.
     let suggestion = null;
 
+    // Tells a screen reader the answer shown, at once. A problem told is the
+    // field's error message, which a screen reader reads with the field when
+    // it comes back to it; until then the field has none, rather than one
+    // for a text it no longer holds.
     function announceNow() {
         clearTimeout(announcing);
         const parts = hint.hidden ? [answer.value] : [hintText.textContent, answer.value];
-        announcement.textContent = parts.join(" ");
-    }
-
-    function announceSoon() {
-        clearTimeout(announcing);
-        announcing = setTimeout(announceNow, kPauseBeforeAnnouncing);
+        announce(parts.join(" "));
+        if (!hint.hidden) {
+            field.setAttribute("aria-errormessage", announcement.id);
+        }
     }
 
     return {
         announceNow,
+        // Tells a screen reader the answer shown once typing pauses.
+        announceSoon() {
+            clearTimeout(announcing);
+            announcing = setTimeout(announceNow, kPauseBeforeAnnouncing);
+        },
         suggestion: () => suggestion,
-        // Answers the text of the field: the weekday name, or the usage
-        // line and the hint. Gives the reading of the text (calendar.read's).
+        // Answers the text of the field, on screen: the weekday name, or the
+        // usage line and the hint. Gives the reading of the text
+        // (calendar.read's).
         show() {
             const { calendar, texts, lang } = page;
             const reading = calendar.read(field.value) ?? kTooLong;
@@ -102,6 +116,7 @@ export function answerOf(page) {
             fieldGroup.classList.toggle("invalid", !valid);
             hint.hidden = valid;
             suggestion = null;
+            field.removeAttribute("aria-errormessage");
             if (valid) {
                 field.removeAttribute("aria-invalid");
             } else {
@@ -114,12 +129,6 @@ export function answerOf(page) {
             if (suggestion !== null) {
                 suggestionButton.textContent = texts.text("suggestion", { suggestion: texts.typed(suggestion) });
             }
-            // The field is described by its hint only while there is a
-            // problem: a hidden hint that it still pointed to was read out
-            // all the same.
-            const described = ["format", ...(valid ? [] : ["hint"]), ...(suggestion === null ? [] : ["suggestion"])];
-            field.setAttribute("aria-describedby", described.join(" "));
-            announceSoon();
             return reading;
         },
     };

@@ -3,12 +3,14 @@
 // driven by keyboard as one Tab stop (the WAI-ARIA grid pattern). Its
 // calendar facts are the module's; its names, the texts of the page's
 // language.
+import { announcerOf } from "./announce.js";
 import { dateText, monthStep, today, yearStep } from "./dates.js";
 
 const title = document.getElementById("month-title");
 const monthStatus = document.getElementById("month-status");
 const grid = document.getElementById("month");
 const weeks = grid.tBodies[0];
+const announceMonth = announcerOf(monthStatus);
 const kWeeks = 6;
 
 // The step buttons, by id: the month each leads to from a month, or null.
@@ -66,7 +68,7 @@ export function gridOf(page, pick) {
         if (title.textContent !== monthName) {
             title.textContent = monthName;
             if (announce) {
-                monthStatus.textContent = monthName;
+                announceMonth(monthName);
             }
         }
         const now = today();

@@ -94,15 +94,20 @@ async function start() {
     // The field's text is a date the person is done with: the grid keeps
     // its month while the text names none.
     const settle = () => grid.settle(page.calendar.read(field.value) ?? { month: 0, year: 0 });
-    // A date picked in the grid or taken from the offer.
+    // A date picked in the grid or taken from the offer: answered, and heard
+    // at once, as on Enter.
     const choose = (text) => {
         address.chosen(text);
         field.value = text;
         settle();
         answerField();
+        answer.announceNow();
     };
     const grid = gridOf(page, choose);
 
+    // Answered on screen only: a screen reader says what a page opened
+    // holds as it reads it, and a weekday alone, heard as the page opens,
+    // would be heard out of place.
     field.value = textOfAddress() || dateText(today());
     settle();
     answerField();
@@ -112,6 +117,7 @@ async function start() {
 
     field.addEventListener("input", () => {
         answerField();
+        answer.announceSoon();
         address.typed(field.value);
     });
     document.getElementById("ask").addEventListener("submit", (event) => {
@@ -123,7 +129,6 @@ async function start() {
     });
     document.getElementById("use-suggestion").addEventListener("click", () => {
         choose(answer.suggestion());
-        answer.announceNow();
         field.focus();
     });
     window.addEventListener("popstate", () => {
@@ -131,6 +136,7 @@ async function start() {
         field.value = textOfAddress() || dateText(today());
         settle();
         answerField();
+        answer.announceSoon();
     });
     keepChoice();
 

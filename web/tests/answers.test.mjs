@@ -6,7 +6,7 @@ import path from "node:path";
 import { test } from "node:test";
 
 import {
-    brokenSite, kUsage, openPage, pagesForTests, site, state, typeDate, waitFor, withSiteAndBrowser,
+    brokenSite, framesLater, kUsage, openPage, pagesForTests, site, state, typeDate, waitFor, withSiteAndBrowser,
 } from "./browser.mjs";
 
 const pages = pagesForTests();
@@ -75,11 +75,14 @@ test("answers anything else with the usage line, and a hint that says what is wr
         assert.equal(shown.hintShown, true, JSON.stringify(text));
         assert.equal(shown.hint, hint, JSON.stringify(text));
     }
+    // The problem told, on Enter, is the field's error message.
+    await page.keyboard.press("Enter");
+    await framesLater(page);
     const placed = await page.$eval("#hint", (hint) => ({
         inAnswer: document.getElementById("answer").contains(hint),
-        describesField: document.getElementById("date").getAttribute("aria-describedby").split(" ").includes("hint"),
+        errorOfField: document.getElementById("date").getAttribute("aria-errormessage"),
     }));
-    assert.deepEqual(placed, { inAnswer: false, describesField: true });
+    assert.deepEqual(placed, { inAnswer: false, errorOfField: "announcement" });
     assert.deepEqual(problems, []);
 });
 
@@ -183,21 +186,38 @@ test("marks the field invalid exactly while its text is not a date", async () =>
 });
 
 // The live region used to read out every half-typed date: typing 07/04/1776
-// announced the usage line and four weekdays on the way.
-test("announces the answer for the text typed once typing pauses, or at once on Enter", async () => {
-    const { page, problems } = await pages.open("index.html#12/25/2000");
-    await waitFor(page, () => document.getElementById("announcement").textContent === "Monday");
-    await typeDate(page, "07/04/1776");
-    const typed = await state(page);
-    assert.notEqual(typed.announcement, typed.answer);  // not yet: the typing has not paused
-    await waitFor(page, () => document.getElementById("announcement").textContent === document.getElementById("answer").value);
-    await typeDate(page, "02/29/2001");
-    await page.keyboard.press("Enter");
-    // What is wrong comes first; the program's usage line after it.
-    assert.equal((await state(page)).announcement,
-        `2001 is not a leap year: February 2001 has 28 days. ${kUsage}`);
-    assert.deepEqual(problems, []);
-});
+// announced the usage line and four weekdays on the way. It also announced
+// the weekday of the date the page opened at, heard alone as it loaded; and
+// Enter on a date answered announced nothing new, so that it was not heard.
+test("announces the answer for the text typed once typing pauses, or at once on Enter, and nothing on opening",
+    async () => {
+        // A page of its own: WebKit's one window, at the same address but for
+        // its fragment, would only follow the fragment.
+        const { page, problems } = await pages.open("index.html?opened#12/25/2000");
+        // Well past the pause after the page's first answer.
+        await waitFor(page, () => performance.now()
+            - performance.getEntriesByName("datewheel:first-answer")[0].startTime > 1500);
+        assert.equal((await state(page)).announcement, "");
+        await typeDate(page, "07/04/1776");
+        const typed = await state(page);
+        assert.notEqual(typed.announcement, typed.answer);  // not yet: the typing has not paused
+        await waitFor(page, () => document.getElementById("announcement").textContent.trim()
+            === document.getElementById("answer").value);
+        // Enter on the date answered: the same answer again, as a new text.
+        const before = await page.$eval("#announcement", (region) => region.textContent);
+        await page.keyboard.press("Enter");
+        await framesLater(page);
+        const again = await page.$eval("#announcement", (region) => region.textContent);
+        assert.notEqual(again, before);
+        assert.equal(again.trim(), typed.answer);
+        await typeDate(page, "02/29/2001");
+        await page.keyboard.press("Enter");
+        await framesLater(page);
+        // What is wrong comes first; the program's usage line after it.
+        assert.equal((await state(page)).announcement,
+            `2001 is not a leap year: February 2001 has 28 days. ${kUsage}`);
+        assert.deepEqual(problems, []);
+    });
 
 // A module that could not be loaded used to leave a technical message in
 // 28 px bold, with no advice, and an empty grid whose title was empty too.

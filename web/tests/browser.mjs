@@ -432,6 +432,14 @@ export function pagesForTests() {
     return { open: (address, options) => openPage(browser, server.origin, address, options) };
 }
 
+// Resolves once the page has drawn two more frames: by then what it
+// announces at once is in its live region (announce.js).
+export function framesLater(page) {
+    return page.evaluate(() => new Promise((resolve) => {
+        requestAnimationFrame(() => requestAnimationFrame(resolve));
+    }));
+}
+
 // Everything a test looks at, read at once.
 export function state(page) {
     return page.evaluate(() => ({
@@ -444,7 +452,9 @@ export function state(page) {
         selected: document.querySelector('#month td[aria-selected="true"]')?.textContent ?? null,
         today: document.querySelector('#month td[aria-current="date"]')?.textContent ?? null,
         invalid: document.getElementById("date").getAttribute("aria-invalid"),
-        announcement: document.getElementById("announcement").textContent,
+        // Without the no-break space that ends it every other time, so
+        // that a repeat differs (announce.js).
+        announcement: document.getElementById("announcement").textContent.replace(/\u00a0$/, ""),
     }));
 }
 

@@ -51,16 +51,20 @@ test("has a visible label for the date and a polite live region for what is anno
             label: label?.textContent.trim(),
             labelShown: label !== null && label.offsetHeight > 0,
             answerLive: answer.getAttribute("aria-live"),
+            answerRole: answer.getAttribute("role"),
             output: answer.tagName,
             announcementLive: document.getElementById("announcement").getAttribute("aria-live"),
         };
     });
     // The answer follows each keystroke on screen; screen readers hear the
-    // announcement, which waits for the typing to pause.
+    // announcement, which waits for the typing to pause. The answer is no
+    // live region at all: an output is one by its role, even with
+    // aria-live="off", to Orca.
     assert.deepEqual(found, {
         label: "Date (mm/dd/year)",
         labelShown: true,
-        answerLive: "off",
+        answerLive: null,
+        answerRole: "none",
         output: "OUTPUT",
         announcementLive: "polite",
     });

@@ -143,19 +143,24 @@ async function retype(listen, text) {
 }
 
 step("opening the page: no weekday heard alone", "load", async (listen) => {
-    // From the address typed and Enter, until the page has answered and
-    // announced, and Orca has been quiet.
-    const said = desktop.transcript.map(({ text }) => text);
+    // From the address typed and Enter, until the page has answered and had
+    // its pause, and some time more to announce, and Orca has been quiet.
+    const said = (await desktop.refresh()).map(({ text }) => text);
     said.push(...await listen(async () => {}, {
-        until: async () => page().evaluate(() => document.getElementById("announcement").textContent !== ""),
+        until: async () => page().evaluate((wait) => {
+            const [answered] = performance.getEntriesByName("datewheel:first-answer");
+            return answered !== undefined && performance.now() - answered.startTime > wait;
+        }, kPause + 300),
     }));
     assert.ok(said.some((text) => text.startsWith("Finished loading")), "the page's loading is heard");
     assert.equal(weekdayAlone(said, "Sunday"), 0);
 });
 
 step("a date typed: its weekday, once, after the pause", "typed", async (listen) => {
+    // Orca says the field, or in Firefox at times only its line, as a click
+    // that moves the caret there.
     await listen(() => clickOn(desktop, "#date"), {
-        until: async (said) => said.some((text) => text.startsWith("Date (mm/dd/year) entry")),
+        until: async () => page().evaluate(() => document.activeElement.id === "date"),
     });
     const from = desktop.transcript.length;
     const { last } = await retype(listen, "12/25/2000");

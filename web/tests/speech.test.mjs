@@ -6,13 +6,15 @@
 import assert from "node:assert/strict";
 import { test } from "node:test";
 
-import { engine, kUsage, pagesForTests, state, typeDate, waitFor } from "./browser.mjs";
+import { engine, framesLater, kUsage, pagesForTests, state, typeDate } from "./browser.mjs";
 
 const pages = pagesForTests();
 
-// The computed role, name and description of the element `selector`, and
-// the texts of the polite live regions: from the accessibility tree in
-// Chromium, and from the attributes elsewhere.
+// The computed role, name, description and error message of the element
+// `selector`, its own text (what a screen reader reads of it where it has
+// any: Orca reads a cell's name only where it has none), whether it is a
+// live region, and the texts of the polite live regions: from the
+// accessibility tree in Chromium, and from the attributes elsewhere.
 async function spoken(page, selector) {
     if (engine === "chromium") {
         const session = await page.createCDPSession();
@@ -23,17 +25,29 @@ async function spoken(page, selector) {
                 { objectId: result.objectId, fetchRelatives: false })).nodes;
             const { nodes } = await session.send("Accessibility.getFullAXTree");
             const byId = new Map(nodes.map((candidate) => [candidate.nodeId, candidate]));
-            const textOf = (candidate) => (candidate.role?.value === "StaticText" ? candidate.name?.value ?? ""
-                : (candidate.childIds ?? []).map((id) => textOf(byId.get(id))).join(""));
+            const textOf = (candidate) => (candidate.ignored ? ""
+                : candidate.role?.value === "StaticText" ? candidate.name?.value ?? ""
+                    : (candidate.childIds ?? []).map((id) => textOf(byId.get(id))).join(""));
             // The polite live regions, each once, with the text that is spoken.
             const live = nodes.filter((candidate) => candidate.properties?.some((property) =>
                 property.name === "live" && property.value.value === "polite")
                 && !byId.get(candidate.parentId)?.properties?.some((property) => property.name === "live"));
+            const property = (name) => node.properties?.find((candidate) => candidate.name === name)?.value;
+            // The element that the error message relation names.
+            const [error] = property("errormessage")?.relatedNodes ?? [];
+            const errorMessage = error === undefined ? ""
+                : await page.evaluate((id) => document.getElementById(id).textContent.replace(/\s+/g, " ").trim(),
+                    error.idref);
             return {
                 role: node.role?.value,
                 name: node.name?.value ?? "",
                 description: node.description?.value ?? "",
-                live: live.map(textOf).filter((text) => text !== ""),
+                errorMessage,
+                text: textOf(byId.get(node.nodeId) ?? node),
+                isLive: property("live") !== undefined,
+                // Without the no-break space that ends an announcement every
+                // other time (announce.js).
+                live: live.map(textOf).map((text) => text.trim()).filter((text) => text !== ""),
             };
         } finally {
             await session.detach();
@@ -44,12 +58,20 @@ async function spoken(page, selector) {
         const textOfIds = (ids) => (ids ?? "").split(" ").filter(Boolean)
             .map((id) => document.getElementById(id)).filter((referenced) => referenced !== null)
             .map((referenced) => referenced.textContent.replace(/\s+/g, " ").trim()).join(" ");
+        // The text of `node` that is not hidden from screen readers.
+        const ownText = (node) => (node.nodeType === Node.TEXT_NODE ? node.data
+            : node.getAttribute?.("aria-hidden") === "true" ? "" : [...node.childNodes].map(ownText).join(""));
         return {
             role: element.getAttribute("role") ?? (element.localName === "td" ? "gridcell" : "textbox"),
             name: element.getAttribute("aria-label") ?? textOfIds(element.getAttribute("aria-labelledby"))
                 ?? "",
             description: textOfIds(element.getAttribute("aria-describedby")),
-            live: [...document.querySelectorAll('[aria-live="polite"]')].map((region) => region.textContent)
+            errorMessage: element.getAttribute("aria-invalid") === "true"
+                ? textOfIds(element.getAttribute("aria-errormessage")) : "",
+            text: element.getAttribute("role") === "none" ? "" : ownText(element).trim(),
+            isLive: element.hasAttribute("aria-live") || ["output", "status"].includes(element.getAttribute("role")
+                ?? element.localName),
+            live: [...document.querySelectorAll('[aria-live="polite"]')].map((region) => region.textContent.trim())
                 .filter((text) => text !== ""),
         };
     }, selector);
@@ -59,18 +81,47 @@ const kFormat = "Month and day with two digits each, then the year: 12/25/2000. 
     + "12/25/-1 is December 25, 1 BC.";
 
 // The field kept its hint as its description after the hint was hidden:
-// 02/29/2001 mended to 02/28/2001 was still "not a leap year".
-test("describes the field by its problem only while it has one", async () => {
+// 02/29/2001 mended to 02/28/2001 was still "not a leap year". And its
+// description changed with each hint, and Orca read the whole of it again at
+// each change, the format with it: at nearly every keystroke.
+test("describes the field by its format alone, and by its problem once told, while it has one", async () => {
     const { page, problems } = await pages.open("index.html#12/25/2000");
-    assert.equal((await spoken(page, "#date")).description, kFormat);
+    const field = async () => {
+        const { description, errorMessage } = await spoken(page, "#date");
+        return { description, errorMessage };
+    };
+    assert.deepEqual(await field(), { description: kFormat, errorMessage: "" });
+    // Typed, and not yet told: the format still, and no message.
     await typeDate(page, "02/29/2001");
-    assert.equal((await spoken(page, "#date")).description,
-        `${kFormat} Error: 2001 is not a leap year: February 2001 has 28 days.`);
+    assert.deepEqual(await field(), { description: kFormat, errorMessage: "" });
+    await page.keyboard.press("Enter");
+    await framesLater(page);
+    assert.deepEqual(await field(), {
+        description: kFormat,
+        errorMessage: `2001 is not a leap year: February 2001 has 28 days. ${kUsage}`,
+    });
     await typeDate(page, "02/28/2001");
-    assert.equal((await spoken(page, "#date")).description, kFormat);
-    // An offer of a rewritten date describes the field too, with its button.
+    assert.deepEqual(await field(), { description: kFormat, errorMessage: "" });
+    // An offer of a rewritten date: its problem says the date to take.
     await typeDate(page, "2001-02-28");
-    assert.match((await spoken(page, "#date")).description, / Use 02\/28\/2001$/);
+    await page.keyboard.press("Enter");
+    await framesLater(page);
+    const offered = await field();
+    assert.equal(offered.description, kFormat);
+    assert.match(offered.errorMessage, / 02\/28\/2001\. Usage: /);
+    assert.deepEqual(problems, []);
+});
+
+// The answer shown, an <output>, was a live region to Orca even with
+// aria-live="off": the announcement of its text after it was taken for a
+// repeat and never heard.
+test("keeps the answer shown out of the live regions", async () => {
+    const { page, problems } = await pages.open("index.html#12/25/2000");
+    await typeDate(page, "12/26/2000");
+    assert.equal((await state(page)).answer, "Tuesday");
+    assert.equal((await spoken(page, "#answer")).isLive, false);
+    // Typed, and not yet paused: nothing of it is told.
+    assert.ok(!(await spoken(page, "#date")).live.includes("Tuesday"));
     assert.deepEqual(problems, []);
 });
 
@@ -87,18 +138,20 @@ test("names each day by its whole date", async () => {
 // title was not live, and each day was named by its number alone.
 test("announces each month that the grid turns to", async () => {
     const { page, problems } = await pages.open("index.html#12/25/2000");
-    await waitFor(page, () => document.getElementById("announcement").textContent === "Monday");
     await page.focus('#month td[data-day="25"]');
     await page.keyboard.press("PageDown");
+    await framesLater(page);
     assert.ok((await spoken(page, "#date")).live.includes("January 2001"));
     await page.keyboard.press("ArrowUp");
     await page.keyboard.press("ArrowUp");
     await page.keyboard.press("ArrowUp");
     await page.keyboard.press("ArrowUp");  // from January 25 back across the month's start
+    await framesLater(page);
     assert.ok((await spoken(page, "#date")).live.includes("December 2000"));
     assert.equal(await page.evaluate(() => document.activeElement.getAttribute("aria-label")),
         "Thursday, December 28, 2000");
     await page.click("#next-year");
+    await framesLater(page);
     assert.ok((await spoken(page, "#date")).live.includes("December 2001"));
     assert.deepEqual(problems, []);
 });
@@ -108,6 +161,7 @@ test("tells a rejection by what is wrong first", async () => {
     const { page, problems } = await pages.open("index.html#12/25/2000");
     await typeDate(page, "12/25/1000000000");
     await page.keyboard.press("Enter");
+    await framesLater(page);
     const { live } = await spoken(page, "#date");
     assert.ok(live.includes(`The year must be at most 999,999,999. ${kUsage}`), String(live));
     assert.equal((await state(page)).answer, kUsage);
