@@ -449,7 +449,7 @@ export function state(page) {
         hint: document.getElementById("hint-text").textContent,
         hash: location.hash,
         title: document.getElementById("month-title").textContent,
-        selected: document.querySelector('#month td[aria-selected="true"]')?.textContent ?? null,
+        selected: document.querySelector("#month td[data-picked]")?.textContent ?? null,
         today: document.querySelector('#month td[aria-current="date"]')?.textContent ?? null,
         invalid: document.getElementById("date").getAttribute("aria-invalid"),
         // Without the no-break space that ends it every other time, so

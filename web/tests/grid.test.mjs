@@ -15,7 +15,7 @@ function grid(page) {
         title: document.getElementById("month-title").textContent,
         rows: [...document.querySelectorAll("#month tbody tr")].map((row) =>
             [...row.cells].map((cell) => cell.textContent)),
-        selected: [...document.querySelectorAll('#month td[aria-selected="true"]')].map((cell) => cell.textContent),
+        selected: [...document.querySelectorAll("#month td[data-picked]")].map((cell) => cell.textContent),
         enabled: ["previous-year", "previous-month", "next-month", "next-year"].filter(
             (id) => !document.getElementById(id).disabled),
     }));
@@ -177,5 +177,29 @@ test("picks the date of a day that is clicked", async () => {
     // An empty cell picks nothing.
     await page.click("#month tbody tr:first-child td:first-child");
     assert.equal((await state(page)).field, "01/01/2001");
+    assert.deepEqual(problems, []);
+});
+
+// Each key drew the grid's body anew, so that a screen reader met cells
+// removed and added, the focused one among them, and read old days first.
+test("draws each month into the same cells, the focus moving from one cell to the next", async () => {
+    const { page, problems } = await pages.open("index.html#12/25/2000");
+    await page.focus('#month td[data-day="25"]');
+    await page.evaluate(() => {
+        window.testGrid = { cells: [...document.querySelectorAll("#month td")], focusLost: 0 };
+        document.getElementById("month").addEventListener("focusout", (event) => {
+            window.testGrid.focusLost += event.relatedTarget === null ? 1 : 0;
+        });
+    });
+    for (const key of ["ArrowDown", "PageDown", "ArrowUp"]) {  // to January 1, February 1, January 25
+        await page.keyboard.press(key);
+    }
+    const after = await page.evaluate(() => ({
+        title: document.getElementById("month-title").textContent,
+        focused: document.activeElement.getAttribute("aria-label"),
+        sameCells: [...document.querySelectorAll("#month td")].every((cell, index) => cell === window.testGrid.cells[index]),
+        focusLost: window.testGrid.focusLost,
+    }));
+    assert.deepEqual(after, { title: "January 2001", focused: "Thursday, January 25, 2001", sameCells: true, focusLost: 0 });
     assert.deepEqual(problems, []);
 });

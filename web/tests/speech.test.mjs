@@ -125,12 +125,20 @@ test("keeps the answer shown out of the live regions", async () => {
     assert.deepEqual(problems, []);
 });
 
-test("names each day by its whole date", async () => {
+// A day was named by its whole date, but its text was its number, which is
+// what Orca read ("25."); and the day picked was told by aria-selected,
+// which Orca does not say.
+test("names each day by its whole date, the day picked as picked, with no text of its own", async () => {
     const { page, problems } = await pages.open("index.html#12/25/2000");
-    assert.deepEqual(await spoken(page, '#month td[data-day="25"]').then(({ role, name }) => ({ role, name })),
-        { role: "gridcell", name: "Monday, December 25, 2000" });
+    const day = async (number) => {
+        const { role, name, text } = await spoken(page, `#month td[data-day="${number}"]`);
+        return { role, name, text };
+    };
+    assert.deepEqual(await day(25), { role: "gridcell", name: "Monday, December 25, 2000, selected", text: "" });
+    assert.deepEqual(await day(26), { role: "gridcell", name: "Tuesday, December 26, 2000", text: "" });
     await typeDate(page, "01/01/-1");
-    assert.equal((await spoken(page, '#month td[data-day="1"]')).name, "Friday, January 1, 1 BC");
+    assert.equal((await spoken(page, '#month td[data-day="1"]')).name, "Friday, January 1, 1 BC, selected");
+    assert.equal((await spoken(page, '#month td[data-day="2"]')).name, "Saturday, January 2, 1 BC");
     assert.deepEqual(problems, []);
 });
 
