@@ -3,9 +3,6 @@
 // with real key presses. Each test is a step of one visit, in order, and
 // checks the exact phrases that Orca speaks after it, counted in its
 // transcript. The transcript of each step is printed with the test.
-//
-// A test marked todo states what Orca says there today: the page does not
-// yet do what the test asks.
 import assert from "node:assert/strict";
 import { after, before, test } from "node:test";
 
@@ -16,53 +13,6 @@ const kFormat = "Month and day with two digits each, then the year: 12/25/2000. 
     + "12/25/-1 is December 25, 1 BC.";
 // How long the page waits for typing to pause before it announces.
 const kPause = 700;  // milliseconds
-
-// What Orca says today where the page does not yet do what a test asks, by
-// engine; a test without an entry for the engine passes today.
-const kToday = {
-    load: {
-        chromium: 'Orca says "Sunday" alone, once the page has loaded',
-        firefox: 'Orca says "Sunday" alone, once the page has loaded, most times',
-    },
-    typed: {
-        chromium: 'Monday, sometimes; other times nothing: Orca takes the announcement for a repeat of the '
-            + 'answer\'s text, which it does not say (aria-live="off")',
-        firefox: "nothing after the pause, only the format again",
-    },
-    enter: {
-        chromium: 'nothing but "return", on a date answered and on one typed and entered at once',
-        firefox: '"Monday" on a date answered; for one typed and entered at once "Sunday", or nothing',
-    },
-    wrong: {
-        chromium: "the problem twice (the field's description read again, then the announcement), "
-            + "and the whole format 4 times while typing",
-        firefox: "the problem twice (the field's description read again, then the announcement), "
-            + "and the whole format 2 to 5 times while typing",
-    },
-    mended: {
-        firefox: "nothing after the pause, only the format again",
-    },
-    offer: {
-        chromium: "Monday, sometimes; other times nothing, as for a date typed",
-    },
-    grid: {
-        chromium: '"December 2000. table with 7 rows 7 columns", then the week\'s numbers "24." to "30.": '
-            + 'no whole date, no "selected"',
-        firefox: '"December 2000. table with 7 rows 7 columns", then the week\'s numbers "24." to "30.": '
-            + 'no whole date, no "selected"',
-    },
-    arrows: {
-        chromium: '"Tue column header 26." and "column 3."; across the month\'s end, the old cells first '
-            + '("Sun column header 28.", …)',
-        firefox: '"Tue column header 26." and "column 3."; across the month\'s end, the new month\'s '
-            + 'table and a row of its numbers first',
-    },
-    month: {},
-    pick: {
-        firefox: '"return" and "26.": no weekday',
-    },
-};
-const todo = (step) => kToday[step][engine];
 
 let missing = screenReaderMissing();
 let server = null;
@@ -93,8 +43,8 @@ after(async () => {
 // Each step of the visit: skipped where Orca cannot run, and after a step
 // that failed (the visit is no longer where the next step expects it).
 let broken = null;
-function step(name, key, body) {
-    test(name, { todo: todo(key), timeout: 60_000 }, async (context) => {
+function step(name, body) {
+    test(name, { timeout: 60_000 }, async (context) => {
         if (missing || broken) {
             context.skip(missing ?? `the step before failed: ${broken}`);
             return;
@@ -124,6 +74,8 @@ function step(name, key, body) {
 const page = () => desktop.page;
 const fieldHolds = (text) => page().evaluate((typed) => document.getElementById("date").value === typed, text);
 const count = (said, phrase) => said.join("\n").split(phrase).length - 1;
+// Any weekday's name.
+const kWeekday = /\b(?:Sun|Mon|Tues|Wednes|Thurs|Fri|Satur)day\b/;
 // How often a weekday is said alone ("Monday"), as the answer.
 const weekdayAlone = (said, weekday) => said.filter((text) => text === weekday).length;
 
@@ -142,7 +94,7 @@ async function retype(listen, text) {
     return { said, last: await lastKeyDown(desktop) };
 }
 
-step("opening the page: no weekday heard alone", "load", async (listen) => {
+step("opening the page: what Orca says of a page, and no weekday", async (listen) => {
     // From the address typed and Enter, until the page has answered and had
     // its pause, and some time more to announce, and Orca has been quiet.
     const said = (await desktop.refresh()).map(({ text }) => text);
@@ -153,10 +105,12 @@ step("opening the page: no weekday heard alone", "load", async (listen) => {
         }, kPause + 300),
     }));
     assert.ok(said.some((text) => text.startsWith("Finished loading")), "the page's loading is heard");
-    assert.equal(weekdayAlone(said, "Sunday"), 0);
+    // Neither the answer alone nor a day of the grid, which Orca read when it
+    // followed the grid's selection away from the page's start.
+    assert.deepEqual(said.filter((text) => kWeekday.test(text)), []);
 });
 
-step("a date typed: its weekday, once, after the pause", "typed", async (listen) => {
+step("a date typed: its weekday, once, after the pause", async (listen) => {
     // Orca says the field, or in Firefox at times only its line, as a click
     // that moves the caret there.
     await listen(() => clickOn(desktop, "#date"), {
@@ -169,7 +123,7 @@ step("a date typed: its weekday, once, after the pause", "typed", async (listen)
     assert.ok(mondays[0].time >= last + kPause - 50, `Monday heard ${Math.round(mondays[0].time - last)} ms after the last key`);
 });
 
-step("Enter: the weekday at once, once", "enter", async (listen) => {
+step("Enter: the weekday at once, once", async (listen) => {
     // On the date already answered, and on one typed and entered at once.
     const again = await listen(() => press(desktop, "Return"), { until: paused });
     const said = await listen(async () => {
@@ -181,13 +135,13 @@ step("Enter: the weekday at once, once", "enter", async (listen) => {
     assert.equal(count(said, "Sunday"), 1, "Enter on 12/24/2000 typed");
 });
 
-step("a wrong date typed: the problem, once, and the format not at every keystroke", "wrong", async (listen) => {
+step("a wrong date typed: the problem, once, and the format not at every keystroke", async (listen) => {
     const { said } = await retype(listen, "02/29/2001");
     assert.equal(count(said, "2001 is not a leap year: February 2001 has 28 days."), 1);
     assert.ok(count(said, kFormat) <= 1, `the format heard ${count(said, kFormat)} times`);
 });
 
-step("a date mended: its weekday", "mended", async (listen) => {
+step("a date mended: its weekday", async (listen) => {
     // 02/29/2001 becomes 02/28/2001: the day and the rest deleted and typed again.
     const said = await listen(async () => {
         await press(desktop, ...Array(6).fill("BackSpace"));
@@ -196,7 +150,7 @@ step("a date mended: its weekday", "mended", async (listen) => {
     assert.equal(count(said, "Wednesday"), 1);
 });
 
-step("an offer taken: its weekday", "offer", async (listen) => {
+step("an offer taken: its weekday", async (listen) => {
     await retype(listen, "2000-12-25");
     await listen(() => press(desktop, "Tab"), {
         until: async (said) => said.some((text) => text.startsWith("Use 12/25/2000")),
@@ -209,20 +163,20 @@ step("an offer taken: its weekday", "offer", async (listen) => {
 const inGrid = () => page().evaluate(() => document.activeElement.closest("#month") !== null);
 const focusedDay = () => page().evaluate(() => document.activeElement.getAttribute("aria-label"));
 
-step("the grid: the picked day by its whole date, and selected", "grid", async (listen) => {
+step("the grid: the picked day by its whole date, and selected", async (listen) => {
     // From the field, by Tab past the four buttons that step the month and
     // the year.
     const said = await listen(() => press(desktop, ...Array(5).fill("Tab")), { until: inGrid });
-    assert.equal(await focusedDay(), "Monday, December 25, 2000");
-    assert.ok(said.some((text) => text.includes("Monday, December 25, 2000")), "the day's whole date");
-    assert.ok(said.some((text) => /\bselected\b/.test(text)), "selected");
+    assert.equal(await focusedDay(), "Monday, December 25, 2000, selected");
+    assert.ok(said.some((text) => text.includes("Monday, December 25, 2000, selected")),
+        "the day's whole date, and selected");
 });
 
 // A day as Orca may speak a cell: by its whole date, or by its number
 // alone ("26.", "Tue column header 26.").
 const kDayHeard = /\b(?:Sunday|Monday|Tuesday|Wednesday|Thursday|Friday|Saturday), \w+ \d+, -?\d+|(?:^|header )\d{1,2}\.?$/;
 
-step("the grid: each day moved to heard first, by its whole date", "arrows", async (listen) => {
+step("the grid: each day moved to heard first, by its whole date", async (listen) => {
     const moves = [["Right", "Tuesday, December 26, 2000"], ["Down", "Tuesday, January 2, 2001"],
         ["Up", "Tuesday, December 26, 2000"]];
     const heardFirst = [];
@@ -233,13 +187,13 @@ step("the grid: each day moved to heard first, by its whole date", "arrows", asy
     assert.deepEqual(heardFirst, moves.map(([, day]) => day));
 });
 
-step("the grid: a month turned by Page Down heard", "month", async (listen) => {
+step("the grid: a month turned by Page Down heard", async (listen) => {
     const said = await listen(() => press(desktop, "Page_Down"),
         { until: async () => await focusedDay() === "Friday, January 26, 2001" });
     assert.equal(count(said, "January 2001"), 1);
 });
 
-step("the grid: a day picked with Enter, its weekday", "pick", async (listen) => {
+step("the grid: a day picked with Enter, its weekday", async (listen) => {
     const said = await listen(() => press(desktop, "Return"),
         { until: async () => await fieldHolds("01/26/2001") && await paused() });
     assert.equal(weekdayAlone(said, "Friday"), 1);
