@@ -9,9 +9,10 @@
 // by name instead of pretending: it has one window (a new page replaces the
 // one before), no events for console messages or requests, and no request
 // interception; the window is at least 447 px wide.
-import { spawn } from "node:child_process";
+import { execFile, spawn } from "node:child_process";
 import { writeFile } from "node:fs/promises";
 import net from "node:net";
+import { promisify } from "node:util";
 
 import { Builder, By, Key } from "selenium-webdriver";
 
@@ -127,13 +128,45 @@ function pageOf(driver) {
     };
 }
 
+// Runs xdotool's `command` on MiniBrowser's window on `display`, as key
+// presses and focus come from the X server.
+function onWindow(display, ...command) {
+    return promisify(execFile)("xdotool", ["search", "--sync", "--onlyvisible", "--limit", "1", "--class", "MiniBrowser",
+        ...command], { env: { ...process.env, DISPLAY: `:${display}` }, timeout: 10_000 });
+}
+
+// MiniBrowser zooms by this factor at each Ctrl+plus.
+const kZoomStep = 1.2;
+
+// Zooms MiniBrowser's page in by real key presses, Ctrl+plus on the X display,
+// as a person does (WebDriver's keys go to the page, not to the browser's
+// window), until its text is at least `factor` times as large as before:
+// resolves to the factor reached, measured on the page's root element.
+async function zoomIn(driver, display, factor) {
+    const rootSize = () => driver.executeScript("return parseFloat(getComputedStyle(document.documentElement).fontSize)");
+    const before = await rootSize();
+    let reached = 1;
+    for (let presses = 0; reached < factor - 0.001; ++presses) {
+        if (presses > Math.ceil(Math.log(factor) / Math.log(kZoomStep))) {
+            throw new Error(`Ctrl+plus zoomed MiniBrowser's text to ${reached}, not ${factor}`);
+        }
+        await onWindow(display, "windowfocus", "--sync", "key", "--clearmodifiers", "ctrl+plus");
+        reached = await rootSize() / before;
+    }
+    return reached;
+}
+
 // MiniBrowser on a display of its own, with WebKitWebDriver on a free port:
 // { newPage(), version(), close() }, as much of puppeteer's Browser as the
 // tests use.
 // With `languages`, WebKitGTK prefers them: it takes its languages from
 // the environment's LANGUAGE, as GLib reads it, which GLib heeds only where
 // LANG names a locale other than C.
-export async function launchWebKit({ colorScheme = "light", languages = null } = {}) {
+// With `textZoom`, the text alone is zoomed (WebKitSettings' zoom-text-only,
+// MiniBrowser's --zoom-text-only) by at least that factor, in MiniBrowser's
+// steps of 1.2 (2 gives 1.2 to the 4th, 2.07); `textZoom` of the browser
+// then says the factor reached.
+export async function launchWebKit({ colorScheme = "light", languages = null, textZoom = null } = {}) {
     const xvfb = started("Xvfb", ["-displayfd", "1", "-screen", "0", "1280x1024x24", "-nolisten", "tcp"]);
     const display = await new Promise((resolve, reject) => {
         xvfb.stdout.once("data", (data) => resolve(String(data).trim()));
@@ -157,14 +190,27 @@ export async function launchWebKit({ colorScheme = "light", languages = null } =
         await listening(port, 30_000);
         driver = await new Builder().usingServer(`http://127.0.0.1:${port}`).withCapabilities({
             "browserName": "MiniBrowser",
-            "webkitgtk:browserOptions": { binary: kMiniBrowser, args: ["--automation"] },
+            "webkitgtk:browserOptions": {
+                binary: kMiniBrowser,
+                args: ["--automation", ...(textZoom === null ? [] : ["--zoom-text-only=true"])],
+            },
         }).build();
         await driver.manage().setTimeouts({ script: kTimeout, pageLoad: 30_000 });
     } catch (error) {
         stop();
         throw error;
     }
+    let reached = null;
+    if (textZoom !== null) {
+        try {
+            reached = await zoomIn(driver, display, textZoom);
+        } catch (error) {
+            await driver.quit().finally(stop);
+            throw error;
+        }
+    }
     return {
+        textZoom: reached,
         newPage: async () => pageOf(driver),
         version: async () => (await driver.getCapabilities()).get("browserVersion"),
         async close() {
