@@ -4,6 +4,7 @@ import assert from "node:assert/strict";
 import { test } from "node:test";
 
 import { pagesForTests, state } from "./browser.mjs";
+import { faultsOfTodayAndFocus, looksOfTodayAndFocus } from "./pixels.mjs";
 
 const pages = pagesForTests();
 
@@ -112,3 +113,21 @@ test("steps by keyboard from 1 January of year 1 to 31 December of year -1", asy
     assert.equal((await state(page)).answer, "Saturday");
     assert.deepEqual(problems, []);
 });
+
+// Today and the focused day had rings of one shape, size and place, told
+// apart by colour alone. Seen in the pixels drawn: today is a bar under its
+// number, the focus a ring around the cell (and forced colours in
+// reflow.test.mjs).
+test("tells today from the focused day by their shapes: a bar under today's number, a ring around the focus",
+    async () => {
+        const { page, problems } = await pages.open("index.html", { width: 600, height: 900 });
+        // A picked day five days from today, within the month.
+        await page.evaluate(() => {
+            const today = Number(document.querySelector('#month td[aria-current="date"]').dataset.day);
+            document.querySelector(`#month td[data-day="${today >= 15 ? today - 5 : today + 5}"]`).click();
+        });
+        const looks = await looksOfTodayAndFocus(page);
+        assert.deepEqual(faultsOfTodayAndFocus(looks), [], JSON.stringify(looks));
+        assert.deepEqual(problems, []);
+    });
+

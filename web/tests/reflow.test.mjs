@@ -17,6 +17,7 @@ import path from "node:path";
 import { test } from "node:test";
 
 import { engine, openPage, waitFor, withSiteAndBrowser } from "./browser.mjs";
+import { faultsOfTodayAndFocus, looksOfTodayAndFocus } from "./pixels.mjs";
 
 const kWidth = 320;
 const screenshots = process.env.DATEWHEEL_SCREENSHOTS ?? ".";
@@ -320,8 +321,11 @@ test("keeps the usage line within the field beside a classic scrollbar",
 
 // In forced colours the page's own colours give way to the system's, and
 // with them its shadows: the picked day was told by its bold text alone,
-// and today's ring was gone.
-test("marks the picked day and today in forced colours", { skip: engine === "webkit" && "WebKit has no forced-colours mode" },
+// and today's ring was gone. Then today's ring and the focus's ring looked
+// alike; now today is a bar under its number and the focus a ring around
+// the cell, in the pixels drawn.
+test("marks the picked day and today in forced colours, today and the focus by their shapes",
+    { skip: engine === "webkit" && "WebKit has no forced-colours mode" },
     async () => {
         await withSiteAndBrowser({ browser: { forcedColors: true } }, async (browser, server) => {
             const { page, problems } = await openPage(browser, server.origin, "index.html",
@@ -336,16 +340,22 @@ test("marks the picked day and today in forced colours", { skip: engine === "web
             const looks = await page.evaluate((today, picked) => {
                 const look = (day) => {
                     const style = getComputedStyle(document.querySelector(`#month td[data-day="${day}"]`));
-                    return { background: style.backgroundColor, color: style.color, shadow: style.boxShadow };
+                    return { background: style.backgroundColor, color: style.color, mark: style.textDecorationLine };
                 };
                 const plain = [today, picked].includes(3) ? (today === 4 || picked === 4 ? 5 : 4) : 3;
                 return { today: look(today), picked: look(picked), plain: look(plain) };
             }, now.getDate(), yesterday);
             assert.notEqual(looks.picked.background, looks.plain.background, JSON.stringify(looks));
             assert.notEqual(looks.picked.color, looks.plain.color, JSON.stringify(looks));
-            assert.notEqual(looks.today.shadow, "none", JSON.stringify(looks));
-            assert.equal(looks.plain.shadow, "none", JSON.stringify(looks));
+            assert.equal(looks.today.mark, "underline", JSON.stringify(looks));
+            assert.equal(looks.plain.mark, "none", JSON.stringify(looks));
             await page.screenshot({ path: path.join(screenshots, `screenshot-${engine}-forced-colors.png`) });
+            // A picked day five days from today, and a plain one beside it.
+            await page.evaluate((today) => {
+                document.querySelector(`#month td[data-day="${today >= 15 ? today - 5 : today + 5}"]`).click();
+            }, now.getDate());
+            const shapes = await looksOfTodayAndFocus(page);
+            assert.deepEqual(faultsOfTodayAndFocus(shapes), [], JSON.stringify(shapes));
             assert.deepEqual(problems, []);
         });
     });

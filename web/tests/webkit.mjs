@@ -75,7 +75,7 @@ function started(command, args, options) {
     return child;
 }
 
-function pageOf(driver) {
+function pageOf(driver, display) {
     const script = (fn, ...args) => driver.executeScript(`return (${fn}).apply(null, arguments)`, ...args);
     // WebKitWebDriver answers before the page has handled the keys it
     // sent; a frame and a task later it has.
@@ -90,6 +90,9 @@ function pageOf(driver) {
         async evaluateOnNewDocument() {},
         async setViewport({ width, height }) {
             await driver.manage().window().setRect({ width: Math.max(width, 447), height });
+            // A window made narrower lost the focus (document.hasFocus() was
+            // false), and with it every focus ring: it is given back.
+            await onWindow(display, "windowfocus", "--sync");
         },
         async goto(url) {
             await driver.get(url);
@@ -118,9 +121,14 @@ function pageOf(driver) {
         goForward: () => driver.navigate().forward(),
         reload: () => driver.navigate().refresh(),
         async close() {},
-        // The viewport only: WebDriver has no full-page screenshot.
-        async screenshot({ path }) {
-            await writeFile(path, Buffer.from(await driver.takeScreenshot(), "base64"));
+        // The viewport only: WebDriver has no full-page screenshot. Without
+        // a path, its PNG bytes.
+        async screenshot({ path } = {}) {
+            const png = Buffer.from(await driver.takeScreenshot(), "base64");
+            if (path === undefined) {
+                return png;
+            }
+            await writeFile(path, png);
         },
         setRequestInterception() {
             throw new Error("WebKitWebDriver cannot intercept requests");
@@ -211,7 +219,7 @@ export async function launchWebKit({ colorScheme = "light", languages = null, te
     }
     return {
         textZoom: reached,
-        newPage: async () => pageOf(driver),
+        newPage: async () => pageOf(driver, display),
         version: async () => (await driver.getCapabilities()).get("browserVersion"),
         async close() {
             try {
