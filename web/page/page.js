@@ -5,6 +5,7 @@
 import { adviceFor } from "./advice.js";
 import { loadCalendar } from "../module/calendar.js";
 import { fixedValues, kExample, textsOf, weekdayHeaders } from "./texts.js";
+import "./language-list.js";
 
 const form = document.getElementById("ask");
 const fieldGroup = document.getElementById("field");

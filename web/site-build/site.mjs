@@ -117,7 +117,7 @@ function add(name, contents) {
 }
 add("calendar.wasm", wasm);
 add("icon.svg", await read("page/icon.svg"));
-for (const module of ["module/calendar.js", "page/texts.js", "page/advice.js", "page/page.js"]) {
+for (const module of ["module/calendar.js", "page/texts.js", "page/advice.js", "page/language-list.js", "page/page.js"]) {
     add(path.basename(module), withoutComments(renamed(await read(module), names)));
 }
 

@@ -34,6 +34,7 @@ const kKeys = {
     End: Key.END,
     PageUp: Key.PAGE_UP,
     PageDown: Key.PAGE_DOWN,
+    Escape: Key.ESCAPE,
 };
 const key = (name) => kKeys[name] ?? name;
 
