@@ -222,3 +222,35 @@ export function faultsOfTodayAndFocus({ today, focus }) {
     return faults;
 }
 
+// Which way each of the arrows that `selectors` hold points as drawn
+// ("left" or "right"): the way its ink reaches further at its middle row
+// than at its top row, as the tip of « or ‹ does.
+export async function arrowsDrawn(page, selectors) {
+    const images = await drawn(page, selectors, { text: true });
+    return images.map((image) => {
+        const background = pixel(image, 0, 0);
+        const ink = (x, y) => pixel(image, x, y).some((value, i) => Math.abs(value - background[i]) > 96);
+        const inkOf = (y) => {
+            const xs = [];
+            for (let x = 0; x < image.width; ++x) {
+                if (ink(x, y)) {
+                    xs.push(x);
+                }
+            }
+            return xs.length === 0 ? null : { left: xs[0], right: xs.at(-1) };
+        };
+        const rows = [];
+        for (let y = 0; y < image.height; ++y) {
+            if (inkOf(y) !== null) {
+                rows.push(y);
+            }
+        }
+        if (rows.length < 3) {
+            return "no arrow";
+        }
+        const top = inkOf(rows[0]);
+        const middle = inkOf(rows[Math.floor(rows.length / 2)]);
+        const [towardLeft, towardRight] = [top.left - middle.left, middle.right - top.right];
+        return towardLeft > towardRight ? "left" : towardRight > towardLeft ? "right" : "neither way";
+    });
+}
