@@ -178,7 +178,7 @@ async function writeDefaultZoom(profile, zoom) {
         INSERT INTO prefs (groupID, settingID, value) VALUES (NULL, 1, ${Number(zoom)});
         PRAGMA user_version = 6;`;
     await promisify(execFile)("python3", ["-c", "import sqlite3, sys; sqlite3.connect(sys.argv[1]).executescript(sys.argv[2])",
-        path.join(profile, "content-prefs.sqlite"), schema], { timeout: 10_000 });
+        path.join(profile, "content-prefs.sqlite"), schema], { timeout: 60_000 });
 }
 
 // The browser, headless and kept off the network: this machine has none, and
