@@ -15,8 +15,9 @@ packages=(
     # the browsers for its tests
     lld wasi-libc libc++-14-dev-wasm32 libc++abi-14-dev-wasm32 libclang-rt-14-dev-wasm32 binaryen
     chromium firefox-esr webkit2gtk-driver xvfb python3
-    # Ctrl+plus pressed on WebKitGTK's window, for its text zoom
-    xdotool
+    # Ctrl+plus pressed on WebKitGTK's window, for its text zoom; and the
+    # letters of Hindi, Chinese, Japanese and Korean in the page's screenshots
+    xdotool fonts-noto-core fonts-noto-cjk
 )
 # Node.js and npm from Debian, unless a node of another origin (NodeSource's,
 # which brings its own npm) is already here.
