@@ -11,6 +11,7 @@ import path from "node:path";
 import { test } from "node:test";
 
 import { engine, kUsage, openPage, siteCopy, typeDate, waitFor, withSiteAndBrowser } from "./browser.mjs";
+import { arrowsDrawn } from "./pixels.mjs";
 
 const screenshots = process.env.DATEWHEEL_SCREENSHOTS ?? ".";
 
@@ -114,10 +115,16 @@ test("switches language by its choice, keeps the date and the choice, and Englis
         const [monday, tuesday] = await page.$$eval('#month td[data-day="25"], #month td[data-day="26"]',
             (cells) => cells.map((cell) => cell.getBoundingClientRect().left));
         assert.ok(tuesday < monday, "Tuesday is not left of Monday");
+        // The steps' arrows point the way they go, as drawn: in a line right
+        // to left the bidirectional algorithm mirrors « ‹ › », and a mirror
+        // of the buttons' own turned them back to point inward.
+        const steps = ["#previous-year", "#previous-month", "#next-month", "#next-year"];
+        assert.deepEqual(await arrowsDrawn(page, steps), ["right", "right", "left", "left"], "right to left");
 
         await choose("en");
         const english = await shown(page);
         assert.deepEqual([english.lang, english.dir, english.title, english.answer], ["en", "ltr", "December 2000", "Monday"]);
+        assert.deepEqual(await arrowsDrawn(page, steps), ["left", "left", "right", "right"], "left to right");
         assert.deepEqual(problems, []);
     });
 });
