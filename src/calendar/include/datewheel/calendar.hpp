@@ -247,13 +247,11 @@ constexpr Serial dayNumber(Day day, Month month, Year year, bool negativeYear) n
 // The weekday of a serial day number, 0 for Sunday to 6 for Saturday.
 // Preconditions: serial != 0, negativeYear == (serial < 0).
 // The flag repeats the serial's sign, as the program's design passes it.
-// NOLINTNEXTLINE(bugprone-easily-swappable-parameters): a number and its sign's flag, checked to agree
 constexpr std::int32_t weekdayNumber(Serial serial, bool negativeYear) noexcept;
 
 // The English name of the weekday of a serial day number: one of
 // kWeekdayNames, a view of a constant that lives as long as the program.
 // Preconditions: serial != 0, negativeYear == (serial < 0).
-// NOLINTNEXTLINE(bugprone-easily-swappable-parameters): a number and its sign's flag, checked to agree
 constexpr std::string_view weekdayName(Serial serial, bool negativeYear) noexcept;
 
 }  // namespace datewheel
