@@ -36,33 +36,43 @@ static_assert(datewheel::nextYear(Year{-1}) == Year{1} && datewheel::previousYea
 // No number becomes a day, month or year by itself, not even in braces, and
 // none of the three becomes another.
 template <typename To, typename From>
-concept TakenAs = std::is_convertible_v<From, To> || requires(void (*takes)(To)) { takes({From{}}); };
+concept TakenAs = std::is_convertible_v<From, To> || requires(void (*takes)(To)) {
+    takes({From{}});
+};
 static_assert(!TakenAs<Day, std::int32_t> && !TakenAs<Month, std::int32_t> && !TakenAs<Year, std::int32_t>);
 static_assert(!TakenAs<Day, Month> && !TakenAs<Month, Year> && !TakenAs<Year, Day>);
 static_assert(!TakenAs<Year, Month> && !TakenAs<Day, Year> && !TakenAs<Month, Day>);
 static_assert(TakenAs<Year, Year>);
 
 template <typename M, typename Y>
-concept DaysInMonthTakes = requires(M month, Y year) { datewheel::daysInMonth(month, year); };
+concept DaysInMonthTakes = requires(M month, Y year) {
+    datewheel::daysInMonth(month, year);
+};
 static_assert(DaysInMonthTakes<Month, Year>);
 static_assert(!DaysInMonthTakes<Year, Month>);  // daysInMonth(Year{2000}, Month{2})
 static_assert(!DaysInMonthTakes<int, int>);     // daysInMonth(2000, 2)
 
 template <typename D, typename M, typename Y>
-concept DayNumberTakes = requires(D day, M month, Y year) { datewheel::dayNumber(day, month, year, false); };
+concept DayNumberTakes = requires(D day, M month, Y year) {
+    datewheel::dayNumber(day, month, year, false);
+};
 static_assert(DayNumberTakes<Day, Month, Year>);
 static_assert(!DayNumberTakes<Month, Day, Year>);
 static_assert(!DayNumberTakes<Year, Month, Day>);
 static_assert(!DayNumberTakes<int, int, int>);
 
 template <typename D, typename M, typename Y>
-concept WeekdayNumberOfTakes = requires(D day, M month, Y year) { datewheel::weekdayNumberOf(day, month, year); };
+concept WeekdayNumberOfTakes = requires(D day, M month, Y year) {
+    datewheel::weekdayNumberOf(day, month, year);
+};
 static_assert(WeekdayNumberOfTakes<Day, Month, Year>);
 static_assert(!WeekdayNumberOfTakes<Month, Day, Year>);
 static_assert(!WeekdayNumberOfTakes<int, int, int>);
 
 template <typename Y, typename M>
-concept IsADayNumTakes = requires(Y year, M month) { datewheel::isADayNum("29", year, month, false); };
+concept IsADayNumTakes = requires(Y year, M month) {
+    datewheel::isADayNum("29", year, month, false);
+};
 static_assert(IsADayNumTakes<Year, Month>);
 static_assert(!IsADayNumTakes<Month, Year>);
 static_assert(!IsADayNumTakes<int, int>);
@@ -80,14 +90,16 @@ static_assert(!DaysThisYearTake<int, int>);
 
 #if DATEWHEEL_PRECONDITIONS
 template <std::int32_t M>
-concept DayNumberOfMonthIsConstant =
-    requires { typename std::integral_constant<Serial, datewheel::dayNumber(Day{1}, Month{M}, Year{1}, false)>; };
+concept DayNumberOfMonthIsConstant = requires {
+    typename std::integral_constant<Serial, datewheel::dayNumber(Day{1}, Month{M}, Year{1}, false)>;
+};
 static_assert(DayNumberOfMonthIsConstant<12>);
 static_assert(!DayNumberOfMonthIsConstant<13>);
 
 template <bool Negative>
-concept WeekdayNameOfSevenIsConstant =
-    requires { typename std::integral_constant<std::size_t, datewheel::weekdayName(7, Negative).size()>; };
+concept WeekdayNameOfSevenIsConstant = requires {
+    typename std::integral_constant<std::size_t, datewheel::weekdayName(7, Negative).size()>;
+};
 static_assert(WeekdayNameOfSevenIsConstant<false>);
 static_assert(!WeekdayNameOfSevenIsConstant<true>);  // weekdayName(7, true), a Saturday named Sunday
 #endif

@@ -323,7 +323,8 @@ TEST(DateFields, ReadsEachFieldThatStandsInItsPlace) {
 TEST(DaysInMonth, CountsTheMonthsOfEveryYear) {
     for (std::int32_t year = -13; year <= 13; ++year) {
         for (std::int32_t month = 1; month <= 12; ++month) {
-            EXPECT_EQ(daysInMonth(Month{month}, Year{year}), year == 0 ? 0 : reference::daysInMonth(year, month))
+            EXPECT_EQ(daysInMonth(Month{month}, Year{year}),
+                      year == 0 ? 0 : reference::daysInMonth(year, month))
                 << month << '/' << year;
         }
     }

@@ -138,7 +138,8 @@ TEST(DayNumber, MatchesJulianDayNumbersAcrossTheWholeRange) {
             continue;
         }
         for (const auto [month, day] : kProbes) {
-            const Serial serial = dayNumber(Day{day}, Month{month}, Year{static_cast<std::int32_t>(y)}, y < 0);
+            const Serial serial =
+                dayNumber(Day{day}, Month{month}, Year{static_cast<std::int32_t>(y)}, y < 0);
             ASSERT_EQ(serial, reference::serialNumber(y, month, day)) << month << '/' << day << '/' << y;
             ASSERT_EQ(weekdayName(serial, y < 0), reference::weekdayName(y, month, day))
                 << month << '/' << day << '/' << y;

@@ -35,7 +35,8 @@ TEST(Preconditions, StopACallThatBreaksOne) {
         {"negativeDaysThisYear-month-13", "negativeDaysThisYear failed: " + dayInMonth},
         {"dayNumber-month-13", "dayNumber failed: " + dayInMonth},
         {"dayNumber-day-0", "dayNumber failed: " + dayInMonth},
-        {"dayNumber-year-0", "dayNumber failed: year in [kMinYear, kMaxYear], not 0, and negativeYear == (year < 0)"},
+        {"dayNumber-year-0",
+         "dayNumber failed: year in [kMinYear, kMaxYear], not 0, and negativeYear == (year < 0)"},
         {"dayNumber-flag-disagrees",
          "dayNumber failed: year in [kMinYear, kMaxYear], not 0, and negativeYear == (year < 0)"},
         {"weekdayNumber-serial-0", "weekdayNumber failed: serial != 0, negativeYear == (serial < 0)"},
@@ -45,7 +46,8 @@ TEST(Preconditions, StopACallThatBreaksOne) {
         {"dateProblemName-not-a-problem", "dateProblemName failed: problem is one of DateProblem's"},
     };
     for (const auto& [call, report] : cases) {
-        const process::Outcome outcome = process::run(DATEWHEEL_BROKEN_CALL, {"datewheel_broken_call", call, "0"});
+        const process::Outcome outcome =
+            process::run(DATEWHEEL_BROKEN_CALL, {"datewheel_broken_call", call, "0"});
         EXPECT_FALSE(outcome.timedOut) << call;
         EXPECT_NE(outcome.status, 0) << call;
         EXPECT_EQ(outcome.out, "") << call;
@@ -56,7 +58,8 @@ TEST(Preconditions, StopACallThatBreaksOne) {
 
 // The helper itself: a call that keeps to the preconditions answers.
 TEST(Preconditions, LetACallThatKeepsThemAnswer) {
-    const process::Outcome outcome = process::run(DATEWHEEL_BROKEN_CALL, {"datewheel_broken_call", "leapDays-year-0", "5"});
+    const process::Outcome outcome =
+        process::run(DATEWHEEL_BROKEN_CALL, {"datewheel_broken_call", "leapDays-year-0", "5"});
     EXPECT_EQ(outcome.status, 0);
     EXPECT_EQ(outcome.out, "1");  // leapDays(5): year 4
     EXPECT_EQ(outcome.err, "");

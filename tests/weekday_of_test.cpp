@@ -127,7 +127,8 @@ TEST(WeekdayNumberOf, AgreesWithTheReadingOfTheText) {
         for (std::int32_t month = 0; month <= 13; ++month) {
             for (std::int32_t day = 0; day <= 32; ++day) {
                 std::snprintf(text, sizeof text, "%02d/%02d/%d", month, day, year);
-                ASSERT_EQ(weekdayNumberOf(Day{day}, Month{month}, Year{year}), readDate(text).weekday) << text;
+                ASSERT_EQ(weekdayNumberOf(Day{day}, Month{month}, Year{year}), readDate(text).weekday)
+                    << text;
             }
         }
     }

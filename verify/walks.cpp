@@ -127,10 +127,10 @@ struct MonthWalk {
         const auto offset = static_cast<std::size_t>(day - 1);  // [0, 30]
         const Serial serial = datewheel::dayNumber(Day{day}, walk.month, walk.year, walk.negative);
         const bool accepted = datewheel::isADayNum(days[offset + 1], walk.year, walk.month, walk.negative);
-        std::string text = dateText(walk.month.value, day, walk.year.value) + ": dayNumber " + std::to_string(serial) +
-                           ", expected " + std::to_string(walk.firstSerial + static_cast<Serial>(offset)) +
-                           "; weekdayName " + std::string(datewheel::weekdayName(serial, walk.negative)) +
-                           ", expected " +
+        std::string text = dateText(walk.month.value, day, walk.year.value) + ": dayNumber " +
+                           std::to_string(serial) + ", expected " +
+                           std::to_string(walk.firstSerial + static_cast<Serial>(offset)) + "; weekdayName " +
+                           std::string(datewheel::weekdayName(serial, walk.negative)) + ", expected " +
                            std::string(reference::kNamesFromMonday[(walk.firstWeekday + offset) % 7]) +
                            "; isADayNum " + yesNo(accepted) + ", expected yes";
         if (day == length) {
@@ -182,8 +182,8 @@ bool agrees(const datewheel::Reading& reading, const std::optional<reference::Pl
     const auto [year, month, day] = *plain;
     const std::string_view expected = reference::weekdayName(year, month, day);
     return reading.problem == datewheel::DateProblem::none && reading.fields.year.value == year &&
-           reading.fields.month.value == month && reading.fields.day.value == day && reading.name == expected &&
-           reading.weekday >= 0 && reading.weekday <= 6 &&
+           reading.fields.month.value == month && reading.fields.day.value == day &&
+           reading.name == expected && reading.weekday >= 0 && reading.weekday <= 6 &&
            datewheel::kWeekdayNames[static_cast<std::size_t>(reading.weekday)] == expected;
 }
 
@@ -193,8 +193,9 @@ bool agrees(const datewheel::Reading& reading, const std::optional<reference::Pl
                                              const std::optional<reference::PlainDate>& plain) {
     report(mismatches, [&] {
         const auto& f = reading.fields;
-        return "text " + quoted(text) + ": problem " + std::string(datewheel::dateProblemName(reading.problem)) +
-               ", fields " + dateText(f.month.value, f.day.value, f.year.value) + ", weekday " +
+        return "text " + quoted(text) + ": problem " +
+               std::string(datewheel::dateProblemName(reading.problem)) + ", fields " +
+               dateText(f.month.value, f.day.value, f.year.value) + ", weekday " +
                std::to_string(reading.weekday) + " " + quoted(reading.name) + "; the plain reading: " +
                (plain ? dateText(plain->month, plain->day, plain->year) + " " +
                             quoted(reference::weekdayName(plain->year, plain->month, plain->day))

@@ -43,10 +43,8 @@ int main() {
                 reading.fields.month.value,
                 reading.fields.year.value);
     const datewheel::Reading date = datewheel::readDate("02/29/1900");
-    std::printf("02/29/1900: weekday %d, %.*s\n",
-                date.weekday,
-                static_cast<int>(date.name.size()),
-                date.name.data());
+    std::printf(
+        "02/29/1900: weekday %d, %.*s\n", date.weekday, static_cast<int>(date.name.size()), date.name.data());
 
     // Dates by numbers: a day, a month and a year each have a type of their
     // own, so that daysInMonth(Year{1900}, Month{2}) does not compile.

@@ -8,7 +8,8 @@ namespace datewheel::detail {
 
 void preconditionFailed(const char* function, const char* precondition) noexcept {
     // Nothing better is left to do where the report cannot be written.
-    static_cast<void>(std::fprintf(stderr, "datewheel: precondition of %s failed: %s\n", function, precondition));
+    static_cast<void>(
+        std::fprintf(stderr, "datewheel: precondition of %s failed: %s\n", function, precondition));
     std::abort();
 }
 

@@ -110,7 +110,9 @@ void readText(const char* text, std::size_t size, Reading* reading) {
 // The library's problem names, in the order of its DateProblem ("none"
 // first): their number, and the bytes and length of the one at `index`
 // (null and 0 for an index past the last).
-DATEWHEEL_EXPORT(problemNameCount) std::size_t problemNameCount() { return datewheel::kDateProblemNames.size(); }
+DATEWHEEL_EXPORT(problemNameCount) std::size_t problemNameCount() {
+    return datewheel::kDateProblemNames.size();
+}
 
 DATEWHEEL_EXPORT(problemName) const char* problemName(std::size_t index) {
     return index < datewheel::kDateProblemNames.size() ? datewheel::kDateProblemNames[index].data() : nullptr;

@@ -257,5 +257,5 @@ constexpr std::string_view weekdayName(Serial serial, bool negativeYear) noexcep
 }  // namespace datewheel
 
 // How it is done, apart, so that this file stays what a caller reads.
-#include "detail/day_arithmetic.hpp"
 #include "detail/date_text.hpp"
+#include "detail/day_arithmetic.hpp"

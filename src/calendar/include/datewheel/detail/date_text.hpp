@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "day_arithmetic.hpp"  // the month tables, and the weekday of a date
+
 namespace datewheel {
 namespace detail {
 
@@ -154,7 +156,8 @@ constexpr Reading readDate(std::string_view text) noexcept {
         return notADate(leapDayInCommonYear, withoutDay);
     }
     const DateFields date = {Month{month}, Day{day}, year.year};  // day in [1, 31]
-    const std::int32_t weekday = weekdayNumber(dayNumber(date.day, date.month, date.year, year.negative), year.negative);
+    const std::int32_t weekday =
+        weekdayNumber(dayNumber(date.day, date.month, date.year, year.negative), year.negative);
     return {none, date, weekday, kWeekdayNames[static_cast<std::size_t>(weekday)]};
 }
 

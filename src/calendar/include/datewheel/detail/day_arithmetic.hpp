@@ -53,8 +53,8 @@ constexpr bool isYearNumber(std::int64_t year) { return year != 0 && year >= kMi
 // bits zero, also in two's complement for negative values).
 constexpr std::size_t leapColumn(std::int64_t year) { return (year & 3) == 0 ? 1 : 0; }
 
-// Row index of a month in the tables. Precondition: month in [1, 12].
-constexpr std::size_t monthIndex(Month month) { return static_cast<std::size_t>(month.value - 1); }  // [0, 11]
+// Row index of a month in the tables, [0, 11]. Precondition: month in [1, 12].
+constexpr std::size_t monthIndex(Month month) { return static_cast<std::size_t>(month.value - 1); }
 
 // Month length by the leap rule that the year text calls for. Years before
 // year 1 are leap years at -1, -5, -9, ...: where year - 3 is divisible by 4.
@@ -82,7 +82,8 @@ constexpr std::int32_t positiveDaysThisYear(Day day, Month month, std::int64_t y
     DATEWHEEL_EXPECTS(detail::isDayOfMonth(day, month, year),
                       "positiveDaysThisYear",
                       "month in [1, 12], day in [1, length of the month]");
-    return day.value + detail::kDaysBeforeMonth[detail::leapColumn(year)][detail::monthIndex(month)];  // [1, 366]
+    return day.value +
+           detail::kDaysBeforeMonth[detail::leapColumn(year)][detail::monthIndex(month)];  // [1, 366]
 }
 
 constexpr std::int32_t negativeDaysThisYear(Day day, Month month, std::int64_t year) noexcept {
@@ -92,9 +93,10 @@ constexpr std::int32_t negativeDaysThisYear(Day day, Month month, std::int64_t y
     // Days left in the month including this one, then the months after it.
     const std::size_t leap = detail::leapColumn(year);
     const std::size_t m = detail::monthIndex(month);
-    const std::int32_t inMonth = detail::kDaysInMonth[leap][m];                                         // [28, 31]
-    const std::int32_t afterMonth = detail::kDaysInYear[leap] - detail::kDaysBeforeMonth[leap][m] - inMonth;  // [0, 335]
-    return inMonth - day.value + 1 + afterMonth;  // [1, 366]
+    const std::int32_t inMonth = detail::kDaysInMonth[leap][m];  // [28, 31]
+    const std::int32_t afterMonth =
+        detail::kDaysInYear[leap] - detail::kDaysBeforeMonth[leap][m] - inMonth;  // [0, 335]
+    return inMonth - day.value + 1 + afterMonth;                                  // [1, 366]
 }
 
 constexpr Serial dayNumber(Day day, Month month, Year year, bool negativeYear) noexcept {
