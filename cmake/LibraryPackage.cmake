@@ -32,6 +32,11 @@ else()
     set(DATEWHEEL_RPM_LIBRARY_DIR lib)
 endif()
 
+# For packaging/dist.sh and CI, beside what cmake/Packaging.cmake wrote.
+file(APPEND ${PROJECT_BINARY_DIR}/packaging/release.env "library_dir=${DATEWHEEL_LIBRARY_DIR}
+rpm_library_dir=${DATEWHEEL_RPM_LIBRARY_DIR}
+")
+
 set(_datewheel_package ${PROJECT_BINARY_DIR}/packaging/library)
 write_basic_package_version_file(${_datewheel_package}/datewheelConfigVersion.cmake
     COMPATIBILITY SameMajorVersion)

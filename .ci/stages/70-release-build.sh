@@ -19,10 +19,12 @@ echo "release program: static PIE with RELRO and BIND_NOW, compiled with the har
 # What an install puts under its prefix, and the packages under /usr.
 installed=(bin/datewheel share/man/man1/datewheel.1.gz share/doc/datewheel/copyright
     share/doc/datewheel/changelog.gz share/lintian/overrides/datewheel)
-multiarch=$(g++ -print-multiarch)
-library=(include/datewheel/calendar.hpp include/datewheel/version.hpp "lib/$multiarch/libdatewheel.a"
-    "lib/$multiarch/cmake/datewheel/datewheelConfig.cmake" "lib/$multiarch/cmake/datewheel/datewheelConfigVersion.cmake"
-    "lib/$multiarch/pkgconfig/datewheel.pc")
+# The library folder that the build chose (library_dir).
+# shellcheck source=/dev/null
+source build/release/packaging/release.env
+library=(include/datewheel/calendar.hpp include/datewheel/version.hpp "$library_dir/libdatewheel.a"
+    "$library_dir/cmake/datewheel/datewheelConfig.cmake" "$library_dir/cmake/datewheel/datewheelConfigVersion.cmake"
+    "$library_dir/pkgconfig/datewheel.pc")
 prefix="$CI_SCRATCH/prefix"
 cmake --install build/release --prefix "$prefix"
 for file in "${installed[@]}" "${library[@]}"; do
@@ -33,7 +35,7 @@ echo "installed program names 12/25/2000 a Monday"
 # What the installed package says a program needs: C++20, the include
 # folder and the library, and no flag of this build's own.
 if grep -E -- 'INTERFACE_(LINK|COMPILE)_OPTIONS|(^|[[:space:]";])-[fWD][A-Za-z_]' \
-    "$prefix/lib/$multiarch/cmake/datewheel/"*.cmake "$prefix/lib/$multiarch/pkgconfig/datewheel.pc"; then
+    "$prefix/$library_dir/cmake/datewheel/"*.cmake "$prefix/$library_dir/pkgconfig/datewheel.pc"; then
     fail "the installed CMake package passes on flags of this project's build"
 fi
 build_example_against "$CI_SCRATCH/example" "$prefix"

@@ -76,17 +76,18 @@ library_files() {  # library folder
         "$1/pkgconfig/datewheel.pc"
 }
 check_library_packages() {
-    local multiarch
+    # library_dir and rpm_library_dir, as the target's build chose them
+    # shellcheck source=/dev/null
+    source "$builds/$preset/packaging/release.env"
     if [[ $debian != - ]]; then
-        multiarch=$(dpkg-architecture -a "$debian" -q DEB_HOST_MULTIARCH 2>/dev/null)
-        diff <({ library_files "lib/$multiarch"; printf '%s\n' share/doc/libdatewheel-dev/changelog.gz \
+        diff <({ library_files "$library_dir"; printf '%s\n' share/doc/libdatewheel-dev/changelog.gz \
             share/doc/libdatewheel-dev/copyright; } | LC_ALL=C sort) \
             <(dpkg-deb --contents "$dist/libdatewheel-dev_${version}_$debian.deb" | grep -v '/$' |
                 sed 's|.* \./usr/||' | LC_ALL=C sort) ||
             fail "libdatewheel-dev_${version}_$debian.deb does not hold exactly the library's files"
     fi
     if [[ $rpm != - ]]; then
-        diff <({ library_files lib64; printf '%s\n' share/doc/datewheel-devel/changelog.gz \
+        diff <({ library_files "$rpm_library_dir"; printf '%s\n' share/doc/datewheel-devel/changelog.gz \
             share/doc/datewheel-devel/copyright; } | LC_ALL=C sort) \
             <(rpm -qlp "$dist/datewheel-devel-$version-1.$uname.rpm" | grep -v '/datewheel$' | grep -v '/detail$' |
                 grep -v '/datewheel-devel$' | sed 's|^/usr/||' | LC_ALL=C sort) ||
