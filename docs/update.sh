@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # Writes what the README and docs/ say of things that have a home elsewhere:
-# the target lists and tables, from cmake/targets.txt, and the figures of
-# the build's output (the module's and the site's sizes, the number of the
+# the target lists and tables, from cmake/targets.txt; the figures of the
+# build's output (the module's and the site's sizes, the number of the
 # site's files, the number of tests, the version in the packages' names),
-# from the builds of the test and web presets.
+# from the builds of the test and web presets; and the example program of
+# docs/library.md, its build and its output, from examples/cpp/, which CI
+# builds and runs.
 #
 #   docs/update.sh            writes them into the files
 #   docs/update.sh --check    changes nothing, and fails with the difference
@@ -45,6 +47,14 @@ declare -A parts=(
     [site-files]=$(in_words ${#site_files[@]})
     [tests]=$tests
 )
+
+# --- The example program ------------------------------------------------------
+
+# A file of examples/cpp/ as a fenced block of the language $2.
+fenced() { printf '\n```%s\n%s\n```\n' "$2" "$(cat "examples/cpp/$1")"; }
+parts[example-cpp]="$(fenced weekdays.cpp cpp)"$'\n'
+parts[example-cpp-cmake]="$(fenced CMakeLists.txt cmake)"$'\n'
+parts[example-cpp-output]="$(fenced expected-output.txt "")"$'\n'
 
 # --- The targets --------------------------------------------------------------
 

@@ -164,3 +164,34 @@ test("has no month in year 0 or beyond the range", () => {
         assert.equal(calendar.daysInMonth(month, 2000), 0, String(month));
     }
 });
+
+// The exports that calendar.js does not take yet: the library's problem
+// names, and the weekday of a date given by its numbers.
+test("gives the library's problem names and the weekday of a date by its numbers", async () => {
+    const { instance } = await WebAssembly.instantiate(await readFile(path.join(site, module)), {});
+    const wasm = instance.exports;
+    wasm._initialize();
+    const decoder = new TextDecoder();
+    const names = Array.from({ length: wasm.problemNameCount() }, (_, index) =>
+        decoder.decode(new Uint8Array(wasm.memory.buffer, wasm.problemName(index), wasm.problemNameLength(index))));
+    // Every problem that a text can have, "none" first, each once.
+    const texts = ["12/25/2000", "", " 1", "1 ", "1", "13", "12-", "12/1", "12/25-", "12/25/", "12/25/x",
+        "12/25/0", "12/25/1000000000", "12/25/-1000000000", "12/00/2000", "02/29/2001", "02/30/2000"];
+    assert.deepEqual(new Set(names), new Set(texts.map((text) => calendar.read(text).problem)));
+    assert.equal(names.length, texts.length);
+    assert.equal(names[0], "none");
+    assert.equal(wasm.problemName(names.length), 0);
+    assert.equal(wasm.problemNameLength(names.length), 0);
+
+    for (let year = -30; year <= 30; ++year) {
+        for (let month = 0; month <= 13; ++month) {
+            for (let day = 0; day <= 32; ++day) {
+                const text = `${pad(month)}/${pad(day)}/${year}`;
+                assert.equal(wasm.weekdayNumberOf(day, month, year), calendar.read(text).weekday, text);
+            }
+        }
+    }
+    for (const [day, month, year] of [[1, 1, 1_000_000_000], [1, 1, -(2 ** 31)], [2 ** 31 - 1, 1, 2000]]) {
+        assert.equal(wasm.weekdayNumberOf(day, month, year), -1, `${day} ${month} ${year}`);
+    }
+});
