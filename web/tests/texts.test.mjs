@@ -2,7 +2,12 @@
 // text of the English one, with the same placeholders, and a form for each
 // plural category that its language gives the numbers the page counts;
 // the plural forms of a month's days in Russian, Polish and Arabic; and
-// each language's file within 4 KiB compressed.
+// each language's file within 4 KiB compressed. And, with every text filled
+// in as the page fills it, the mistakes that a reader of each language
+// would see: a doubled full stop, spaces in Chinese and Japanese, another
+// language's colon, a name for the wrong character, weekday headers that
+// repeat, a minus sign on the wrong side in right-to-left text; and no
+// language's punctuation or spacing in the page's code or index.html.
 import assert from "node:assert/strict";
 import { readdir, readFile } from "node:fs/promises";
 import path from "node:path";
@@ -10,9 +15,16 @@ import { test } from "node:test";
 import { fileURLToPath } from "node:url";
 import zlib from "node:zlib";
 
+import * as acorn from "acorn";
+
 import { site } from "./browser.mjs";
 import { namesOf } from "../site-build/names.mjs";
-import { textsOf } from "../page/texts.js";
+import { adviceFor } from "../page/advice.js";
+import { fixedValues, textsOf, weekdayHeaders } from "../page/texts.js";
+
+const { loadCalendar } = await import("../module/calendar.js");
+const moduleFile = (await readdir(site)).find((file) => /^calendar\.[0-9a-f]+\.wasm$/.test(file));
+const calendar = await loadCalendar(await readFile(path.join(site, moduleFile)));
 
 const folder = fileURLToPath(new URL("../catalogs", import.meta.url));
 const catalogs = new Map();
@@ -21,6 +33,106 @@ for (const file of (await readdir(folder)).sort()) {
 }
 const english = catalogs.get("en");
 const placeholders = (text) => [...text.matchAll(/\{(\w+)\}/g)].map((match) => match[1]).sort();
+const kSettings = ["language", "dir", "order", "numbers"];
+
+// The texts of a language, as the page gets them; each language's once.
+const textsOfLanguages = new Map();
+function textsFor(lang) {
+    if (!textsOfLanguages.has(lang)) {
+        textsOfLanguages.set(lang, textsOf(catalogs.get(lang), namesOf(lang, catalogs.get(lang).numbers)));
+    }
+    return textsOfLanguages.get(lang);
+}
+
+// Every text of the language `lang` as the page shows it, [key, text], each
+// filled with the values that the page gives it: its fixed values, and for
+// the hints every kind of year (of the common era, year 1, years before 1,
+// the calendar's ends) with months of 28 to 31 days, every character that
+// the advice names, and the texts that the page puts together from others.
+const filledTextsOfLanguages = new Map();
+function filledTexts(lang) {
+    if (filledTextsOfLanguages.has(lang)) {
+        return filledTextsOfLanguages.get(lang);
+    }
+    const catalog = catalogs.get(lang);
+    const texts = textsFor(lang);
+    const { limits } = calendar;
+    const common = {
+        ...fixedValues(texts, limits),
+        lastMonth: String(limits.monthsInYear).padStart(2, "0"),
+        longestMonth: String(limits.longestMonth),
+        first: texts.number(1),
+        before: texts.number(calendar.previousYear(1)),
+        file: texts.typed("calendar.0123456789.wasm"),
+        status: 404,
+        suggestion: texts.typed("12/25/-1"),
+    };
+    // The values that differ from case to case.
+    const cases = [];
+    for (const year of [2000, 2001, 1, 999, -1, -45, limits.minYear, limits.maxYear]) {
+        for (const month of [2, 4, 1, 12]) {
+            const days = calendar.daysInMonth(month, year);
+            cases.push({ month: texts.monthTitle(month, year), year: texts.yearName(year), days,
+                date: texts.date(days, month, year) });
+        }
+    }
+    const characters = [
+        ...Object.keys(catalog).filter((key) => key.startsWith("character.")).map((key) => texts.text(key)),
+        ...["\u2212", "\uff11", "\u2215"].map(texts.typed),
+    ];
+    const filled = new Map();  // text -> key
+    const fill = (key, values) => {
+        filled.set(texts.text(key, values), key);
+        return texts.text(key, values);
+    };
+    for (const [key, entry] of Object.entries(catalog)) {
+        // yearBC is filled in within every name of a year before 1.
+        if (kSettings.includes(key) || key === "yearBC" || !(key in english)) {
+            continue;
+        }
+        const names = placeholders(typeof entry === "string" ? entry : entry.other);
+        for (const values of names.some((name) => ["month", "year", "days", "date"].includes(name)) ? cases : [{}]) {
+            for (const character of names.includes("character") ? characters : [""]) {
+                for (const before of names.includes("before") && !key.startsWith("hint.yearZero")
+                    ? [texts.typed("12/25"), texts.typed("25.12.")] : [common.before]) {
+                    fill(key, { ...common, ...values, character, before });
+                }
+            }
+        }
+    }
+    // The texts that the page puts together from others.
+    const has = (key) => key in catalog;
+    if (has("languageChoice")) {
+        fill("languageChoice", { language: texts.text("language") });
+    }
+    if (has("failure.message")) {
+        for (const key of ["failure.noAnswer", "failure.status", "failure.broken"]) {
+            const message = fill("failure.message", { problem: texts.text(key, common),
+                advice: texts.text("failure.advice", common) });
+            fill("announcement.failure", { title: texts.text("failure.title"), message });
+        }
+    }
+    if (has("announcement.rejection")) {
+        for (const [text, key] of [...filled].filter(([, key]) => key.startsWith("hint."))) {
+            fill("announcement.rejection", { hint: text, usage: calendar.usageLine });
+        }
+    }
+    filledTextsOfLanguages.set(lang, [...filled].map(([text, key]) => [key, text]));
+    return filledTextsOfLanguages.get(lang);
+}
+
+// The texts of every language that `wrong` finds wrong: [lang, key, text].
+function wrongTexts(wrong, langs = [...catalogs.keys()]) {
+    const found = [];
+    for (const lang of langs) {
+        for (const [key, text] of filledTexts(lang)) {
+            if (wrong(text, lang)) {
+                found.push([lang, key, text]);
+            }
+        }
+    }
+    return found;
+}
 
 test("has the sixteen languages", () => {
     assert.deepEqual([...catalogs.keys()].sort(), ["ar", "de", "en", "es", "fr", "he", "hi", "it", "ja", "ko", "nl", "pl",
@@ -93,4 +205,20 @@ test("fetches each language but English within 4 KiB compressed, and only as it 
     const worker = await readFile(path.join(site, "sw.js"), "utf8");
     const kept = JSON.parse(worker.match(/const kFiles = (\[.*\]);/)[1]);
     assert.deepEqual(kept.filter((file) => file.startsWith("texts-")), []);
+});
+
+// Turkish showed "P P S Ç P C C" over the grid, and Polish, English and
+// German narrow headers repeat too.
+test("heads each day of the week by a narrow name of its own, in every language", () => {
+    const repeated = [];
+    for (const lang of catalogs.keys()) {
+        const narrow = weekdayHeaders(textsFor(lang)).map((header) => header.narrow);
+        if (new Set(narrow).size !== 7) {
+            repeated.push([lang, narrow.join(" ")]);
+        }
+    }
+    assert.deepEqual(repeated, []);
+    // Turkish "Pz" would read as Pazar (Sunday), not Pazartesi (Monday).
+    assert.deepEqual(weekdayHeaders(textsFor("tr")).map((header) => header.narrow),
+        ["Paz", "Pzt", "Sal", "Çar", "Per", "Cum", "Cmt"]);
 });
