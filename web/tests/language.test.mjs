@@ -39,6 +39,8 @@ const kLanguages = {
         answer: "月曜日", hint: "2001年は閏年ではありません。2001年2月は 28 日までです。" },
     he: { name: "עברית", dir: "rtl", label: "תאריך (חודש/יום/שנה)", title: "דצמבר 2000", monday: "יום שני",
         answer: "יום שני", hint: "2001 אינה שנה מעוברת: בפברואר 2001 יש רק 28 ימים." },
+    "pt-BR": { name: "Português (Brasil)", dir: "ltr", label: "Data (mm/dd/ano)", title: "dezembro de 2000",
+        monday: "segunda-feira", answer: "segunda-feira", hint: "2001 não é bissexto: em fevereiro de 2001 há 28 dias." },
 };
 
 async function expectLanguage(page, lang) {
@@ -72,9 +74,13 @@ function noLocale(tag) {
             + `(localedef -i ${locale} -f UTF-8 ${locale}.UTF-8)`;
 }
 
-// A browser that prefers German, Arabic or Japanese opens the page in it.
-for (const [lang, tag] of [["de", "de-DE"], ["ar", "ar-EG"], ["ja", "ja-JP"]]) {
-    test(`opens in the language the browser prefers: ${kLanguages[lang].name}`, { skip: noLocale(tag) }, async () => {
+// A browser that prefers German, Arabic or Japanese opens the page in it;
+// one that prefers Portuguese with no region, in Brazilian Portuguese, the
+// page's Portuguese.
+for (const [lang, tag] of [["de", "de-DE"], ["ar", "ar-EG"], ["ja", "ja-JP"], ["pt-BR", "pt"]]) {
+    const skip = tag === "pt" && engine === "webkit"
+        ? "WebKitGTK takes its languages from the locale, whose language always has a region" : noLocale(tag);
+    test(`opens in the language the browser prefers: ${kLanguages[lang].name} for ${tag}`, { skip }, async () => {
         await withSiteAndBrowser({ browser: { languages: [tag, "en"] } }, async (browser, server) => {
             const { page, problems } = await openPage(browser, server.origin, "index.html#12/25/2000");
             await expectLanguage(page, lang);

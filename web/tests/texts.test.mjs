@@ -136,7 +136,7 @@ function wrongTexts(wrong, langs = [...catalogs.keys()]) {
 
 test("has the sixteen languages", () => {
     assert.deepEqual([...catalogs.keys()].sort(), ["ar", "de", "en", "es", "fr", "he", "hi", "it", "ja", "ko", "nl", "pl",
-        "pt", "ru", "tr", "zh-CN"]);
+        "pt-BR", "ru", "tr", "zh-CN"]);
 });
 
 test("has every text in every language, with the placeholders of the English one", () => {
