@@ -207,6 +207,27 @@ test("fetches each language but English within 4 KiB compressed, and only as it 
     assert.deepEqual(kept.filter((file) => file.startsWith("texts-")), []);
 });
 
+// U+200C, the zero-width NON-joiner, was named a joiner in every language.
+test("names the zero-width non-joiner as what it is, in every language", () => {
+    const nonJoiner = {
+        ar: "مانع وصل", de: "Nichtverbinder", en: "non-joiner", es: "no unión", fr: "antiliant", he: "מונע חיבור",
+        hi: "गैर-जोड़क", it: "non unione", ja: "非接合子", ko: "비결합자", nl: "niet-verbinder", pl: "niełączący",
+        "pt-BR": "não junção", ru: "разъединитель", tr: "birleştirmeyici", "zh-CN": "非连接符",
+    };
+    const named = (texts, character) => {
+        const text = `12/25${character}/2000`;
+        const advice = adviceFor(text, calendar.read(text).problem, calendar, texts.order);
+        return texts.text(advice.named.character);
+    };
+    const names = {};
+    for (const lang of catalogs.keys()) {
+        const texts = textsFor(lang);
+        const [nonJoinerName, joinerName] = [named(texts, "\u200c"), named(texts, "\u200d")];
+        names[lang] = [nonJoinerName.includes(nonJoiner[lang]), joinerName.includes(nonJoiner[lang])];
+    }
+    assert.deepEqual(names, Object.fromEntries([...catalogs.keys()].map((lang) => [lang, [true, false]])));
+});
+
 // Turkish showed "P P S Ç P C C" over the grid, and Polish, English and
 // German narrow headers repeat too.
 test("heads each day of the week by a narrow name of its own, in every language", () => {
