@@ -207,6 +207,12 @@ test("fetches each language but English within 4 KiB compressed, and only as it 
     assert.deepEqual(kept.filter((file) => file.startsWith("texts-")), []);
 });
 
+// The format text ended with the date of its example before year 1, whose
+// era ends in a full stop: "v. Chr..", "av. J.-C..", "до н. э..".
+test("ends no sentence with a doubled full stop, in any language", () => {
+    assert.deepEqual(wrongTexts((text) => /\.\.|。。|।।|[.。।][.。।]/u.test(text)), []);
+});
+
 // U+200C, the zero-width NON-joiner, was named a joiner in every language.
 test("names the zero-width non-joiner as what it is, in every language", () => {
     const nonJoiner = {
