@@ -36,7 +36,7 @@ const kLanguages = {
     ar: { name: "العربية", dir: "rtl", label: "التاريخ (الشهر/اليوم/السنة)", title: "ديسمبر 2000", monday: "الاثنين",
         answer: "الاثنين", hint: "2001 ليست سنة كبيسة: عدد أيام فبراير 2001 هو 28 يومًا فقط." },
     ja: { name: "日本語", dir: "ltr", label: "日付（月/日/年）", title: "2000年12月", monday: "月曜日",
-        answer: "月曜日", hint: "2001年は閏年ではありません。2001年2月は 28 日までです。" },
+        answer: "月曜日", hint: "2001年は閏年ではありません。2001年2月は28日までです。" },
     he: { name: "עברית", dir: "rtl", label: "תאריך (חודש/יום/שנה)", title: "דצמבר 2000", monday: "יום שני",
         answer: "יום שני", hint: "2001 אינה שנה מעוברת: בפברואר 2001 יש רק 28 ימים." },
     "pt-BR": { name: "Português (Brasil)", dir: "ltr", label: "Data (mm/dd/ano)", title: "dezembro de 2000",

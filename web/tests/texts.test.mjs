@@ -213,6 +213,17 @@ test("ends no sentence with a doubled full stop, in any language", () => {
     assert.deepEqual(wrongTexts((text) => /\.\.|。。|।।|[.。।][.。।]/u.test(text)), []);
 });
 
+// Chinese and Japanese put no space between their characters, nor between
+// a number and the characters around it, as Intl writes 2001年2月: the
+// texts had "即 公元前", "は 紀元前… です" and "2 月 29 日". Latin words
+// (JavaScript, Page Up) keep a space on either side.
+test("writes Chinese and Japanese without spaces between characters, or beside a number", () => {
+    const cjk = "\\p{Script=Han}\\p{Script=Hiragana}\\p{Script=Katakana}ー\\u3000-\\u303f\\uff01-\\uff60";
+    const spaced = new RegExp(`[${cjk}]\\s+[${cjk}]|[${cjk}]\\s+-?\\d|\\d\\s+[${cjk}]|[\\u3000-\\u303f\\uff01-\\uff60]\\s`
+        + `|\\s[\\u3001\\u3002\\uff09\\uff0c\\uff1a\\uff1b]`, "u");
+    assert.deepEqual(wrongTexts((text) => spaced.test(text), ["zh-CN", "ja"]), []);
+});
+
 // U+200C, the zero-width NON-joiner, was named a joiner in every language.
 test("names the zero-width non-joiner as what it is, in every language", () => {
     const nonJoiner = {
