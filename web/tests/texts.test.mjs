@@ -260,3 +260,15 @@ test("heads each day of the week by a narrow name of its own, in every language"
     assert.deepEqual(weekdayHeaders(textsFor("tr")).map((header) => header.narrow),
         ["Paz", "Pzt", "Sal", "Çar", "Per", "Cum", "Cmt"]);
 });
+
+// Arabic showed year -1 as "1-" in the note on the calendar: a minus sign
+// and its digits are kept left to right only within an isolate, with no
+// right-to-left letter or mark in it before them.
+test("keeps every negative number left to right in Arabic and Hebrew", () => {
+    const wrong = (text) => [...text.matchAll(/[-\u2212](?=[\d\u0660-\u0669])/gu)].some(({ index }) => {
+        const opened = text.lastIndexOf("\u2066", index);
+        return opened === -1 || text.slice(opened, index).includes("\u2069")
+            || /[\u0590-\u08ff\ufb1d-\ufdff\ufe70-\ufefc\u061c\u200f]/u.test(text.slice(opened, index));
+    });
+    assert.deepEqual(wrongTexts(wrong, ["ar", "he"]), []);
+});
