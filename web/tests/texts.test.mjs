@@ -34,6 +34,8 @@ for (const file of (await readdir(folder)).sort()) {
 const english = catalogs.get("en");
 const placeholders = (text) => [...text.matchAll(/\{(\w+)\}/g)].map((match) => match[1]).sort();
 const kSettings = ["language", "dir", "order", "numbers"];
+// The texts that the page puts together from its other texts.
+const kComposed = ["languageChoice", "failure.message", "announcement.failure", "announcement.rejection"];
 
 // The texts of a language, as the page gets them; each language's once.
 const textsOfLanguages = new Map();
@@ -86,8 +88,9 @@ function filledTexts(lang) {
         return texts.text(key, values);
     };
     for (const [key, entry] of Object.entries(catalog)) {
-        // yearBC is filled in within every name of a year before 1.
-        if (kSettings.includes(key) || key === "yearBC" || !(key in english)) {
+        // yearBC is filled in within every name of a year before 1; the
+        // texts put together from others come below.
+        if (kSettings.includes(key) || key === "yearBC" || kComposed.includes(key) || !(key in english)) {
             continue;
         }
         const names = placeholders(typeof entry === "string" ? entry : entry.other);
@@ -213,6 +216,14 @@ test("ends no sentence with a doubled full stop, in any language", () => {
     assert.deepEqual(wrongTexts((text) => /\.\.|。。|।।|[.。।][.。।]/u.test(text)), []);
 });
 
+// Hindi ends a sentence with a danda, Chinese and Japanese with 。, and
+// neither takes a space after it before the next sentence.
+test("ends Hindi, Chinese and Japanese sentences with their own full stop", () => {
+    const wrong = (text, lang) => (lang === "hi" ? /\p{Script=Devanagari}\./u.test(text)
+        : /[\p{Script=Han}\p{Script=Hiragana}\p{Script=Katakana}]\.|。 /u.test(text));
+    assert.deepEqual(wrongTexts(wrong, ["hi", "zh-CN", "ja"]), []);
+});
+
 // Chinese and Japanese put no space between their characters, nor between
 // a number and the characters around it, as Intl writes 2001年2月: the
 // texts had "即 公元前", "は 紀元前… です" and "2 月 29 日". Latin words
@@ -222,6 +233,37 @@ test("writes Chinese and Japanese without spaces between characters, or beside a
     const spaced = new RegExp(`[${cjk}]\\s+[${cjk}]|[${cjk}]\\s+-?\\d|\\d\\s+[${cjk}]|[\\u3000-\\u303f\\uff01-\\uff60]\\s`
         + `|\\s[\\u3001\\u3002\\uff09\\uff0c\\uff1a\\uff1b]`, "u");
     assert.deepEqual(wrongTexts((text) => spaced.test(text), ["zh-CN", "ja"]), []);
+});
+
+// The label's colon as each language writes it: index.html typed ": " after
+// every language's "Language", where French wants a no-break space before
+// it, and Chinese and Japanese the full-width colon.
+test("writes the colon as each language writes it", () => {
+    const expected = {
+        ar: "اللغة: العربية", de: "Sprache: Deutsch", en: "Language: English", es: "Idioma: Español",
+        fr: "Langue\u00a0: Français", he: "שפה: עברית", hi: "भाषा: हिन्दी", it: "Lingua: Italiano", ja: "言語：日本語",
+        ko: "언어: 한국어", nl: "Taal: Nederlands", pl: "Język: Polski", "pt-BR": "Idioma: Português (Brasil)",
+        ru: "Язык: Русский", tr: "Dil: Türkçe", "zh-CN": "语言：简体中文",
+    };
+    const choices = Object.fromEntries([...catalogs.keys()].map((lang) =>
+        [lang, textsFor(lang).text("languageChoice", { language: catalogs.get(lang).language })]));
+    assert.deepEqual(choices, expected);
+    // Every colon of every text. The program's usage line is English in
+    // every language, and is left out.
+    const wrong = (text, lang) => {
+        const own = text.replace(calendar.usageLine, "");
+        switch (lang) {
+        case "fr":
+            // A no-break space before a colon; a narrow one before ; ! ?
+            return /(?<!\u00a0):|(?<!\u202f)[;!?]/u.test(own);
+        case "zh-CN":
+        case "ja":
+            return /:/u.test(own) || /\s：|：\s/u.test(own);
+        default:
+            return /\s:|:(?!\s|$)|：/u.test(own);
+        }
+    };
+    assert.deepEqual(wrongTexts(wrong), []);
 });
 
 // U+200C, the zero-width NON-joiner, was named a joiner in every language.
