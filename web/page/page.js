@@ -149,8 +149,8 @@ let announcing = 0;
 
 function announceNow() {
     clearTimeout(announcing);
-    const parts = hint.hidden ? [answer.value] : [hintText.textContent, answer.value];
-    announcement.textContent = parts.join(" ");
+    announcement.textContent = hint.hidden ? answer.value
+        : texts.text("announcement.rejection", { hint: hintText.textContent, usage: answer.value });
 }
 
 function announceSoon() {
@@ -427,17 +427,19 @@ async function fetchCalendar() {
 // is empty.
 function showFailure({ key, values }) {
     const file = texts.typed(values.file);
-    hintText.textContent = `${texts.text(key, { ...values, file })} ${texts.text("failure.advice", { file })}`;
+    hintText.textContent = texts.text("failure.message",
+        { problem: texts.text(key, { ...values, file }), advice: texts.text("failure.advice", { file }) });
     hint.hidden = false;
     fieldGroup.classList.add("invalid", "failed");
     field.disabled = true;
     field.setAttribute("aria-describedby", "format hint");
     title.textContent = texts.text("failure.title");
-    announcement.textContent = `${texts.text("failure.title")}. ${hintText.textContent}`;
+    announcement.textContent = texts.text("announcement.failure",
+        { title: texts.text("failure.title"), message: hintText.textContent });
 }
 
-// Puts the page's fixed texts, its weekday headers and its language's
-// name in the language of `texts`.
+// Puts the page's fixed texts and its weekday headers in the language of
+// `texts`.
 function applyTexts() {
     const values = fixedValues(texts, english.limits);
     for (const element of document.querySelectorAll("[data-text]")) {
@@ -454,7 +456,6 @@ function applyTexts() {
         headers[weekday].querySelector(".short").textContent = short;
         headers[weekday].querySelector(".narrow").textContent = narrow;
     });
-    document.getElementById("language-name").textContent = texts.text("language");
     fitWeekdays();
 }
 
