@@ -314,3 +314,73 @@ test("keeps every negative number left to right in Arabic and Hebrew", () => {
     });
     assert.deepEqual(wrongTexts(wrong, ["ar", "he"]), []);
 });
+
+// The joins that the page's code made itself: the failure and its advice
+// with a space, the spoken failure with ". " ("。 " in Chinese), the
+// problem and the usage line with a space, and ": " after "Language" in
+// index.html. What the page writes comes from the catalogs; the page
+// holds only markup, and the code only placeholders and the program's
+// own notation (12/25/2000).
+test("keeps every language's punctuation and spacing out of index.html and the page's code", async () => {
+    const page = fileURLToPath(new URL("../page", import.meta.url));
+    const html = await readFile(path.join(page, "index.html"), "utf8");
+    const words = html.replace(/<!--[\s\S]*?-->|<(script|style)\b[\s\S]*?<\/\1>/g, "")
+        .replace(/<[^>]*>/g, " ").replace(/&#?\w+;/g, " ").split(/\s+/).filter(Boolean);
+    assert.deepEqual(words, ["datewheel"], "the text of index.html");
+    // Words for people in an attribute, rather than from the catalog by
+    // data-text-ATTRIBUTE.
+    assert.doesNotMatch(html, /\s(title|alt|placeholder|aria-label|aria-description)="[^"]*\p{L}/u,
+        "an attribute of index.html holds words");
+
+    const sentence = /[.,:;!?。，、：；！？।]\s|\s[.,:;!?。，、：；！？।]/u;
+    const found = [];
+    for (const file of (await readdir(page)).filter((name) => name.endsWith(".js"))) {
+        const code = await readFile(path.join(page, file), "utf8");
+        const tree = acorn.parse(code, { ecmaVersion: "latest", sourceType: "module", locations: true });
+        // Each node with the nodes around it, outermost first.
+        const walk = (node, around) => {
+            if (node === null || typeof node !== "object") {
+                return;
+            }
+            if (Array.isArray(node)) {
+                node.forEach((child) => walk(child, around));
+                return;
+            }
+            if (typeof node.type !== "string") {
+                return;
+            }
+            const inside = [...around, node];
+            // A developer's message in an error, never shown to a reader.
+            const forDevelopers = around.some((outer) => outer.type === "ThrowStatement"
+                || (outer.type === "NewExpression" && outer.callee.name === "Error"));
+            // White space that joins texts: an argument of join() or a
+            // term of +. (Not the list of ids of aria-describedby.)
+            const parent = around.at(-1);
+            const joins = parent?.type === "BinaryExpression"
+                || (parent?.type === "CallExpression" && parent.callee.property?.name === "join");
+            const ids = around.some((outer) => outer.type === "CallExpression"
+                && outer.callee.property?.name === "setAttribute" && outer.arguments[0]?.value === "aria-describedby");
+            const at = `${file}:${node.loc.start.line}`;
+            if (!forDevelopers && node.type === "Literal" && typeof node.value === "string") {
+                if (sentence.test(node.value) || (/^\s+$/.test(node.value) && joins && !ids)) {
+                    found.push(`${at}: ${JSON.stringify(node.value)}`);
+                }
+            }
+            if (!forDevelopers && node.type === "TemplateLiteral") {
+                node.quasis.forEach((quasi, index) => {
+                    const between = index > 0 && index < node.quasis.length - 1;
+                    if (sentence.test(quasi.value.cooked) || (between && /[\s.,:;!?。，、：；！？।]/u.test(quasi.value.cooked))) {
+                        found.push(`${at}: \`${quasi.value.cooked}\``);
+                    }
+                });
+            }
+            for (const [name, child] of Object.entries(node)) {
+                if (name !== "loc") {
+                    walk(child, inside);
+                }
+            }
+        };
+        walk(tree, []);
+    }
+    assert.deepEqual(found, []);
+});
