@@ -76,10 +76,15 @@ function noLocale(tag) {
 
 // A browser that prefers German, Arabic or Japanese opens the page in it;
 // one that prefers Portuguese with no region, in Brazilian Portuguese, the
-// page's Portuguese.
+// page's Portuguese. That choice is the page's own script, the same in
+// every engine, and is tried in Chromium only: a browser started for it
+// takes Firefox 30 to 45 seconds, which its time limit has no room for.
+const kRegionless = {
+    firefox: "the page's choice is tried in Chromium; Firefox has no time to spare for one more browser",
+    webkit: "WebKitGTK takes its languages from the locale, whose language always has a region",
+};
 for (const [lang, tag] of [["de", "de-DE"], ["ar", "ar-EG"], ["ja", "ja-JP"], ["pt-BR", "pt"]]) {
-    const skip = tag === "pt" && engine === "webkit"
-        ? "WebKitGTK takes its languages from the locale, whose language always has a region" : noLocale(tag);
+    const skip = tag === "pt" && engine in kRegionless ? kRegionless[engine] : noLocale(tag);
     test(`opens in the language the browser prefers: ${kLanguages[lang].name} for ${tag}`, { skip }, async () => {
         await withSiteAndBrowser({ browser: { languages: [tag, "en"] } }, async (browser, server) => {
             const { page, problems } = await openPage(browser, server.origin, "index.html#12/25/2000");
