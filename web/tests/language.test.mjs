@@ -29,6 +29,32 @@ function shown(page) {
     }));
 }
 
+// Where the page draws each negative number in the month's title, the
+// description and the note on the calendar: [text, whether its minus sign
+// is drawn left of its first digit]. Arabic drew year -1 as "1-".
+function minusSigns(page) {
+    return page.evaluate(() => {
+        const found = [];
+        for (const element of [document.getElementById("month-title"), document.querySelector(".lead"),
+            document.querySelector('[data-text="about"]')]) {
+            const walker = document.createTreeWalker(element, NodeFilter.SHOW_TEXT);
+            for (let node = walker.nextNode(); node !== null; node = walker.nextNode()) {
+                for (const match of node.data.matchAll(/-[\u200e\u200f\u061c]*(\d)/g)) {
+                    const left = (at) => {
+                        const range = document.createRange();
+                        range.setStart(node, at);
+                        range.setEnd(node, at + 1);
+                        return range.getBoundingClientRect().left;
+                    };
+                    const digit = match.index + match[0].length - 1;
+                    found.push([node.data.slice(match.index, digit + 1), left(match.index) < left(digit)]);
+                }
+            }
+        }
+        return found;
+    });
+}
+
 // The page in each language: what it must show for 12/25/2000 and 02/29/2001.
 const kLanguages = {
     de: { name: "Deutsch", dir: "ltr", label: "Datum (MM/TT/Jahr)", title: "Dezember 2000", monday: "Montag",
@@ -56,6 +82,12 @@ async function expectLanguage(page, lang) {
     const rejected = await shown(page);
     assert.equal(rejected.hint, want.hint, lang);
     assert.equal(rejected.answer, "Usage: datewheel mm/dd/[year]", lang);
+    if (want.dir === "rtl") {
+        await typeDate(page, "12/25/-1");
+        const drawn = await minusSigns(page);
+        assert.equal(drawn.length, 3, `${lang}: ${JSON.stringify(drawn)}`);  // (-1), -999,999,999 and -1 in the note
+        assert.deepEqual(drawn.filter(([, left]) => !left), [], `${lang}: a minus sign right of its number`);
+    }
     await typeDate(page, "12/25/2000");
     await page.keyboard.press("Enter");  // the address follows at once
 }
@@ -85,7 +117,7 @@ const kRegionless = {
 };
 for (const [lang, tag] of [["de", "de-DE"], ["ar", "ar-EG"], ["ja", "ja-JP"], ["pt-BR", "pt"]]) {
     const skip = tag === "pt" && engine in kRegionless ? kRegionless[engine] : noLocale(tag);
-    test(`opens in the language the browser prefers: ${kLanguages[lang].name} for ${tag}`, { skip }, async () => {
+    test(`opens in the language the browser prefers: ${kLanguages[lang].name} for ${tag}`, { skip: skip ?? false }, async () => {
         await withSiteAndBrowser({ browser: { languages: [tag, "en"] } }, async (browser, server) => {
             const { page, problems } = await openPage(browser, server.origin, "index.html#12/25/2000");
             await expectLanguage(page, lang);
