@@ -70,13 +70,20 @@ test_cross_targets() {
     fi
 }
 
-# The npm packages of web/ (the browser drivers, axe-core, Lighthouse), as
-# package-lock.json pins them. Node trusts only its own certificate
+# The npm packages of web/ (the browser drivers, axe-core, Lighthouse,
+# ESLint), as package-lock.json pins them: installed once for a lock file,
+# which the stamp in node_modules names, so that the stages after the first
+# that needs them find them ready. Node trusts only its own certificate
 # authorities unless told otherwise; npm reaches the registry with the ones
 # this system trusts.
 web_packages() {
+    local stamp=web/node_modules/.datewheel-lock
+    if [[ -f $stamp ]] && [[ $(cat "$stamp") == "$(sha256sum <web/package-lock.json)" ]]; then
+        return
+    fi
     if [[ -z ${NODE_EXTRA_CA_CERTS:-} && -f /etc/ssl/certs/ca-certificates.crt ]]; then
         export NODE_EXTRA_CA_CERTS=/etc/ssl/certs/ca-certificates.crt
     fi
     (cd web && npm ci --no-audit --no-fund)
+    sha256sum <web/package-lock.json >"$stamp"
 }

@@ -1,5 +1,12 @@
-# clang-tidy, cppcheck and clang-format over the sources, and the presets of
-# the cross targets written from cmake/targets.txt as they stand.
+# ESLint over web/, clang-tidy, cppcheck and clang-format over the sources,
+# and the presets of the cross targets written from cmake/targets.txt as
+# they stand.
+
+# The page, the module's loader, the site's build, the tests and the
+# benchmarks: ESLint's rules of web/lint/eslint.config.mjs, no warning let
+# pass.
+web_packages
+(cd web && npm run --silent lint)
 
 # The test build's compile commands, for clang-tidy; configuring is enough.
 cmake --preset test -B "$CI_SCRATCH/tidy" --fresh >/dev/null
@@ -13,4 +20,5 @@ cmake -P cmake/WriteTargetPresets.cmake
 git diff --exit-code cmake/presets/targets.json ||
     fail "cmake/presets/targets.json is not what cmake -P cmake/WriteTargetPresets.cmake writes from cmake/targets.txt"
 
-proved "clang-tidy, cppcheck and clang-format are clean; the target presets follow cmake/targets.txt"
+proved "ESLint is clean over web/; clang-tidy, cppcheck and clang-format are clean; the target presets follow" \
+    "cmake/targets.txt"

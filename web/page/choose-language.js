@@ -7,10 +7,12 @@
 // (or, should that never happen, for at most three seconds).
 (() => {
     const root = document.documentElement;
-    const languages = JSON.parse(document.getElementById("languages").textContent);
+    // The languages, and the key under which the reader's choice is kept:
+    // both written by the build, which also gives them to languages.js.
+    const { choiceKey, languages } = JSON.parse(document.getElementById("languages").textContent);
     let chosen = null;
     try {
-        chosen = localStorage.getItem("datewheel-language");
+        chosen = localStorage.getItem(choiceKey);
     } catch {
         // Storage refused (some private windows): the browser's languages decide.
     }

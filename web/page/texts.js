@@ -4,6 +4,11 @@
 // the names that the site's build takes from Intl (names.mjs) and puts
 // beside the catalog. Filling them in calls no Intl at all.
 
+// The era that the name of `year` carries, by which its pattern is chosen
+// (names.mjs): none from 1000 on ("2000"), the era after Christ from 1 to
+// 999 ("1 AD"), and the era before it before 1 ("1 BC").
+export const eraOf = (year) => (year < 0 ? "BC" : year < 1000 ? "AD" : "");
+
 // The names of a language (names.mjs), filled in: numbers as the language
 // writes them, and the patterns of dates with this calendar's years and
 // weekdays in them.
@@ -27,12 +32,10 @@ export function filledNames(names) {
     const number = (value) => (value < 0 ? grouping.minus : "")
         + grouped(Math.abs(value), grouping.separator).replace(/[0-9]/g, (digit) => localDigits[digit]);
 
-    // A pattern (names.mjs) for a date: from 1000 on a year as the language
-    // writes it, from 1 to 999 with the era (1 AD), before 1 with it too
-    // (1 BC); the month, the day and this calendar's weekday (0 for Sunday).
+    // A pattern (names.mjs) for a date, with the era its year calls for
+    // (eraOf); the month, the day and this calendar's weekday (0 for Sunday).
     function pattern(name, year, month = 1, day = 1, weekday = 0) {
-        const era = year < 0 ? "BC" : year < 1000 ? "AD" : "";
-        const { parts, months } = names.patterns[name][era];  // months: which of names.months
+        const { parts, months } = names.patterns[name][eraOf(year)];  // months: which of names.months
         return parts.map((part) => {
             switch (part) {
             case "{y}":

@@ -14,19 +14,19 @@
 // can name, so that a language whose patterns these cannot hold fails the
 // build instead of showing wrong names.
 
-import { filledNames } from "../page/texts.js";
+import { eraOf, filledNames } from "../page/texts.js";
 
-// A date of the Gregorian calendar as Intl takes it (ISO year 0 is 1 BC).
+// A date of the Gregorian calendar as Intl takes it, its year counted as
+// here, with no year 0 (Intl's ISO year 0 is 1 BC, year -1 here).
 function gregorian(year, month, day) {
     const date = new Date(Date.UTC(2000, month - 1, day));
-    date.setUTCFullYear(year);
+    date.setUTCFullYear(year < 0 ? year + 1 : year);
     return date;
 }
 
-// The kinds of year, each named by the pattern its era calls for: from
-// 1000 on without an era, from 1 to 999 with it ("AD"), before 1 with it
-// too ("BC"); and a Gregorian year of each kind for Intl to pattern.
-const kEras = { "": 2000, AD: 500, BC: 0 };
+// A year of each kind for Intl to pattern: each kind named by the era that
+// its name carries (eraOf, in texts.js).
+const kEras = Object.fromEntries([2000, 500, -1].map((year) => [eraOf(year), year]));
 const kPatterns = {
     year: { year: "numeric" },
     yearMonth: { year: "numeric", month: "long" },
@@ -130,7 +130,7 @@ export function namesOf(lang, numbering) {
             // follow format(), which is what a page would show.
             const plainSpaces = !format.format(gregorian(year, 1, 1)).includes("\u202f");
             const skeleton = (month) => format.formatToParts(gregorian(year, month, 1))
-                .map((part) => kPlaceholders[part.type] ?? (plainSpaces ? part.value.replace(/\u202f/g, " ") : part.value));
+                .map((part) => kPlaceholders[part.type] ?? (plainSpaces ? part.value.replace(/\u202f/g, () => " ") : part.value));
             const parts = skeleton(1);
             for (let month = 2; month <= 12; ++month) {
                 if (JSON.stringify(skeleton(month)) !== JSON.stringify(parts)) {
@@ -181,31 +181,29 @@ function check(names, lang) {
         }
     }
     const dates = (options) => new Intl.DateTimeFormat(lang, { ...options, calendar: "gregory", timeZone: "UTC" });
-    for (const [era, years] of Object.entries({ "": [1000, 2000, 9999], AD: [1, 999], BC: [-1, -9] })) {
-        for (const year of years) {
-            for (const month of [1, 2, 6, 12]) {
-                const day = month === 2 ? 28 : 30;
-                // Intl's years before 1: ISO year 0 is 1 BC.
-                const date = gregorian(year < 0 ? year + 1 : year, month, day);
-                const eraOptions = era === "" ? {} : { era: "short" };
-                const expected = {
-                    year: dates({ year: "numeric", ...eraOptions }).format(date),
-                    yearMonth: dates({ year: "numeric", month: "long", ...eraOptions }).format(date),
-                    date: dates({ year: "numeric", month: "long", day: "numeric", ...eraOptions }).format(date),
-                    weekdayDate: dates({ ...kPatterns.weekdayDate, ...eraOptions }).format(date),
-                };
-                const weekday = date.getUTCDay();
-                const actual = {
-                    year: filled.pattern("year", year),
-                    yearMonth: filled.pattern("yearMonth", year, month),
-                    date: filled.pattern("date", year, month, day),
-                    weekdayDate: filled.pattern("weekdayDate", year, month, day, weekday),
-                };
-                for (const name of Object.keys(expected)) {
-                    if (actual[name] !== expected[name]) {
-                        throw new Error(`${lang}: ${name} of ${year}-${month}-${day} is "${actual[name]}", `
-                            + `Intl says "${expected[name]}"`);
-                    }
+    // Years of every kind, at the ends of each.
+    for (const year of [1, 999, 1000, 2000, 9999, -1, -9]) {
+        for (const month of [1, 2, 6, 12]) {
+            const day = month === 2 ? 28 : 30;
+            const date = gregorian(year, month, day);
+            const eraOptions = eraOf(year) === "" ? {} : { era: "short" };
+            const expected = {
+                year: dates({ year: "numeric", ...eraOptions }).format(date),
+                yearMonth: dates({ year: "numeric", month: "long", ...eraOptions }).format(date),
+                date: dates({ year: "numeric", month: "long", day: "numeric", ...eraOptions }).format(date),
+                weekdayDate: dates({ ...kPatterns.weekdayDate, ...eraOptions }).format(date),
+            };
+            const weekday = date.getUTCDay();
+            const actual = {
+                year: filled.pattern("year", year),
+                yearMonth: filled.pattern("yearMonth", year, month),
+                date: filled.pattern("date", year, month, day),
+                weekdayDate: filled.pattern("weekdayDate", year, month, day, weekday),
+            };
+            for (const name of Object.keys(expected)) {
+                if (actual[name] !== expected[name]) {
+                    throw new Error(`${lang}: ${name} of ${year}-${month}-${day} is "${actual[name]}", `
+                        + `Intl says "${expected[name]}"`);
                 }
             }
         }

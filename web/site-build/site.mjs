@@ -16,7 +16,9 @@
 //   that the page writes itself.
 // - sw.js lists the site's files and a version made of their contents.
 //
-// The same sources give the same bytes.
+// Every text goes in as it stands: each is put in by a function, never as
+// the replacement string of String.replace, whose $&, $' and $1 would be
+// read as patterns. The same sources give the same bytes.
 import { createHash } from "node:crypto";
 import { mkdir, readdir, readFile, rm, writeFile } from "node:fs/promises";
 import path from "node:path";
@@ -24,6 +26,7 @@ import { fileURLToPath } from "node:url";
 
 import { loadCalendar } from "../module/calendar.js";
 import { namesOf } from "./names.mjs";
+import { kPseudoLanguage, pseudoCatalog } from "./pseudo.mjs";
 import { fixedValues, textsOf, weekdayHeaders } from "../page/texts.js";
 
 const [modulePath, out] = process.argv.slice(2);
@@ -37,54 +40,68 @@ const read = (name) => readFile(path.join(source, name), "utf8");
 
 const sha256 = (bytes, encoding = "hex") => createHash("sha256").update(bytes).digest(encoding);
 // name.ext -> name.<first 10 hex digits of the contents' SHA-256>.ext
-const hashedName = (name, bytes) => name.replace(/(\.[a-z]+)$/, `.${sha256(bytes).slice(0, 10)}$1`);
+const hashedName = (name, bytes) => name.replace(/\.[a-z]+$/, (extension) => `.${sha256(bytes).slice(0, 10)}${extension}`);
 
 // The comments that are lines of their own, left out of the site: they
 // are for the sources' readers, and a reader of the site has those.
-const withoutComments = (code) => code.replace(/^[ \t]*\/\/.*\n/gm, "");
-const withoutStyleComments = (css) => css.replace(/[ \t]*\/\*[\s\S]*?\*\/\n?/g, "");
+const withoutComments = (code) => code.replace(/^[ \t]*\/\/.*\n/gm, () => "");
+const withoutStyleComments = (css) => css.replace(/[ \t]*\/\*[\s\S]*?\*\/\n?/g, () => "");
 
-const escapeHtml = (text) => text.replace(/&/g, "&amp;").replace(/</g, "&lt;").replace(/>/g, "&gt;")
-    .replace(/"/g, "&quot;");
+const kEntities = { "&": "&amp;", "<": "&lt;", ">": "&gt;", '"': "&quot;" };
+const escapeHtml = (text) => text.replace(/[&<>"]/g, (character) => kEntities[character]);
+
+// `template` with each "@NAME@" of `values` written as the JSON of its value:
+// the worker's placeholders are JSON strings, so that its source is
+// JavaScript as it stands.
+function fill(template, values) {
+    for (const [name, value] of Object.entries(values)) {
+        template = put(template, `"@${name}@"`, JSON.stringify(value));
+    }
+    return template;
+}
+
+// `text` with `marker`, which it must hold once, replaced by `contents`.
+function put(text, marker, contents) {
+    const at = text.indexOf(marker);
+    if (at === -1 || text.indexOf(marker, at + marker.length) !== -1) {
+        throw new Error(`not once in its file: ${marker}`);
+    }
+    return text.slice(0, at) + contents + text.slice(at + marker.length);
+}
 
 // Every "name", './name' or "../folder/name" in `text` for each name of
 // `names` (a Map of source names to site names), as the site names it: the
 // site is one folder, so a path to the file becomes "./" and its site name.
 function renamed(text, names) {
     for (const [name, siteName] of names) {
-        const escaped = name.replace(/\./g, "\\.");
+        const escaped = name.replace(/\./g, () => "\\.");
         text = text.replace(new RegExp(`(["'])((?:\\.\\.?/)(?:\\.\\./|[\\w-]+/)*)?${escaped}\\1`, "g"),
             (_, quote, folder) => `${quote}${folder === undefined ? "" : "./"}${siteName}${quote}`);
     }
     return text;
 }
 
-// The pseudo-language of `catalog`: each text accented, 40% longer and in
-// brackets, its placeholders as they are.
-function pseudoCatalog(catalog) {
-    const accents = { a: "á", c: "ç", d: "ð", e: "é", g: "ĝ", h: "ĥ", i: "í", k: "ķ", l: "ł", n: "ñ", o: "ó", r: "ŕ",
-        s: "š", t: "ţ", u: "ú", w: "ŵ", y: "ý", z: "ž", A: "Á", C: "Ç", D: "Ð", E: "É", I: "Í", M: "Ṁ", N: "Ñ",
-        O: "Ó", P: "Ƥ", S: "Š", T: "Ţ", U: "Ú", Y: "Ý" };
-    const padding = "ŀóŕéɱ íƥšúɱ ðóŀóŕ šíţ áɱéţ çóñšéçţéţúŕ áðíƥíšçíñĝ éŀíţ šéð ðó éíúšɱóð ţéɱƥóŕ";
-    const pseudo = (text) => {
-        const accented = text.split(/(\{\w+\})/).map((piece, i) =>
-            (i % 2 === 1 ? piece : piece.replace(/[A-Za-z]/g, (letter) => accents[letter] ?? letter))).join("");
-        const extra = Math.ceil(text.length * 0.4);
-        return `[${accented} ${padding.repeat(Math.ceil(extra / padding.length)).slice(0, extra)}]`;
-    };
-    const result = {};
-    for (const [key, entry] of Object.entries(catalog)) {
-        if (["language", "dir", "order", "numbers"].includes(key)) {
-            result[key] = entry;
-        } else if (typeof entry === "string") {
-            result[key] = pseudo(entry);
-        } else {
-            result[key] = Object.fromEntries(Object.entries(entry).map(([name, value]) =>
-                [name, name === "plural" ? value : pseudo(value)]));
+// The modules of the page: `entry` (a path in web/) and every module that
+// it imports, at any depth, each after the modules it imports, so that the
+// names in each are the site's by the time it is named by its contents.
+async function modulesOf(entry) {
+    const order = [];
+    const visiting = [];
+    async function visit(module) {
+        if (order.includes(module)) {
+            return;
         }
+        if (visiting.includes(module)) {
+            throw new Error(`${module}: its imports lead back to it, so no name by its contents can hold`);
+        }
+        visiting.push(module);
+        for (const [, imported] of (await read(module)).matchAll(/^import\b[^;]*?\bfrom\s+"(\.\.?\/[^"]+)";$/gm)) {
+            await visit(path.posix.join(path.posix.dirname(module), imported));
+        }
+        order.push(module);
     }
-    result.language = "Ƥšéúðó (en-XA)";
-    return result;
+    await visit(entry);
+    return order;
 }
 
 const wasm = await readFile(modulePath);
@@ -95,17 +112,16 @@ const texts = textsOf(english, englishNames);
 const values = fixedValues(texts, calendar.limits);
 
 // The catalogs of the other languages, each with its names, and the
-// pseudo-language en-XA, English made 40% longer and accented, for trying
-// the layout with longer words than any language's.
+// pseudo-language (pseudo.mjs).
 const catalogs = new Map();
 for (const file of (await readdir(path.join(source, "catalogs"))).sort()) {
-    const lang = file.replace(/\.json$/, "");
+    const lang = path.basename(file, ".json");
     if (lang !== "en") {
         const catalog = JSON.parse(await read(`catalogs/${file}`));
         catalogs.set(lang, { catalog, names: namesOf(lang, catalog.numbers) });
     }
 }
-catalogs.set("en-XA", { catalog: pseudoCatalog(english), names: { ...englishNames, lang: "en-XA" } });
+catalogs.set(kPseudoLanguage, { catalog: pseudoCatalog(english), names: { ...englishNames, lang: kPseudoLanguage } });
 
 // The files, each named by its contents once the names in it are the site's.
 const files = new Map();  // site name -> contents
@@ -117,13 +133,18 @@ function add(name, contents) {
 }
 add("calendar.wasm", wasm);
 add("icon.svg", await read("page/icon.svg"));
-for (const module of ["module/calendar.js", "page/texts.js", "page/advice.js", "page/page.js"]) {
+const modules = await modulesOf("page/page.js");
+for (const module of modules) {
     add(path.basename(module), withoutComments(renamed(await read(module), names)));
 }
 
 for (const [lang, language] of catalogs) {
     add(`texts-${lang}.json`, JSON.stringify(language));
 }
+// The key under which local storage keeps the reader's choice of language:
+// written into the page with the languages, for choose-language.js, which
+// reads the choice, and languages.js, which keeps it.
+const kChoiceKey = "datewheel-language";
 // Each language, by its tag: its name in itself, its direction, and the
 // file of its catalog (none for English, which the page holds).
 const languages = { en: { name: english.language, dir: "ltr" } };
@@ -133,7 +154,7 @@ for (const [lang, { catalog }] of catalogs) {
 
 // index.html: the texts, the site's names, the style sheet and the catalog.
 let page = await read("page/index.html");
-page = page.replace(/^<!--[\s\S]*?-->\n/m, "");
+page = page.replace(/^<!--[\s\S]*?-->\n/m, () => "");
 page = page.replace(/(<(\w+)\b[^>]*\sdata-text="([\w.]+)"[^>]*>)(<\/\2>)/g,
     (_, open, tag, key, close) => `${open}${escapeHtml(texts.text(key, values))}${close}`);
 page = page.replace(/\sdata-text-([\w-]+)="([\w.]+)"/g,
@@ -141,26 +162,34 @@ page = page.replace(/\sdata-text-([\w-]+)="([\w.]+)"/g,
 const headers = weekdayHeaders(texts).map(({ abbr, short, narrow }) =>
     `<th scope="col" abbr="${escapeHtml(abbr)}"><span class="short">${escapeHtml(short)}</span>`
     + `<span class="narrow">${escapeHtml(narrow)}</span></th>`);
-page = page.replace("<tr data-weekdays></tr>", `<tr data-weekdays>${headers.join("")}</tr>`);
-const style = withoutStyleComments(await read("page/style.css")).replace(/\s+$/, "");
-page = page.replace('<link rel="stylesheet" href="style.css">', `<style>\n${style}\n</style>`);
-page = page.replace("style-src 'self'", `style-src 'sha256-${sha256(`\n${style}\n`, "base64")}'`);
-const json = (value) => JSON.stringify(value).replace(/</g, "\\u003c");
-page = page.replace('<script type="application/json" id="language"></script>',
+page = put(page, "<tr data-weekdays></tr>", `<tr data-weekdays>${headers.join("")}</tr>`);
+const style = withoutStyleComments(await read("page/style.css")).trimEnd();
+page = put(page, '<link rel="stylesheet" href="style.css">', `<style>\n${style}\n</style>`);
+page = put(page, "style-src 'self'", `style-src 'sha256-${sha256(`\n${style}\n`, "base64")}'`);
+const json = (value) => JSON.stringify(value).replace(/</g, () => "\\u003c");
+page = put(page, '<script type="application/json" id="language"></script>',
     `<script type="application/json" id="language">${json({ catalog: english, names: englishNames, limits: calendar.limits })}</script>`);
-page = page.replace('<script type="application/json" id="languages"></script>',
-    `<script type="application/json" id="languages">${json(languages)}</script>`);
+page = put(page, '<script type="application/json" id="languages"></script>',
+    `<script type="application/json" id="languages">${json({ choiceKey: kChoiceKey, languages })}</script>`);
 // The script that chooses the page's language before it is shown, inline
 // and allowed by its hash.
 const chooser = withoutComments(await read("page/choose-language.js")).trim();
-page = page.replace('<script src="choose-language.js"></script>', `<script>${chooser}</script>`);
-page = page.replace("script-src 'self'", `script-src 'self' 'sha256-${sha256(chooser, "base64")}'`);
+page = put(page, '<script src="choose-language.js"></script>', `<script>${chooser}</script>`);
+page = put(page, "script-src 'self'", `script-src 'self' 'sha256-${sha256(chooser, "base64")}'`);
 // The choice of language: each named in itself.
-const links = Object.entries(languages).filter(([lang]) => lang !== "en-XA").map(([lang, { name }]) =>
+const links = Object.entries(languages).filter(([lang]) => lang !== kPseudoLanguage).map(([lang, { name }]) =>
     `<li><a href="?lang=${lang}" hreflang="${lang}" lang="${lang}">${escapeHtml(name)}</a></li>`);
-page = page.replace("<ul data-languages></ul>", `<ul data-languages>${links.join("")}</ul>`);
+page = put(page, "<ul data-languages></ul>", `<ul data-languages>${links.join("")}</ul>`);
+// Every module that the first answer needs is preloaded beside the page's
+// own script, so that none waits for the one that imports it.
+for (const module of modules.filter((name) => name !== "page/page.js")) {
+    const href = path.posix.relative("page", module);
+    if (!page.includes(`<link rel="modulepreload" href="${href}" fetchpriority="low">`)) {
+        throw new Error(`index.html: ${module} is not preloaded`);
+    }
+}
 page = renamed(page, names);
-if (/\{\w+\}/.test(page.replace(/<(script|style)\b[\s\S]*?<\/\1>/g, ""))) {
+if (/\{\w+\}/.test(page.replace(/<(script|style)\b[\s\S]*?<\/\1>/g, () => ""))) {
     throw new Error("index.html: a placeholder is left unfilled");
 }
 files.set("index.html", page);
@@ -175,11 +204,11 @@ files.set("manifest.webmanifest", `${JSON.stringify(manifest, null, 2)}\n`);
 const all = [...files.keys()].sort();
 const later = all.filter((name) => name.startsWith("texts-"));
 const version = sha256(all.map((name) => `${name} ${sha256(files.get(name))}\n`).join("")).slice(0, 16);
-const list = (names) => names.map((name) => JSON.stringify(name)).join(", ");
-files.set("sw.js", withoutComments(await read("page/sw.js.in"))
-    .replace("@DATEWHEEL_SITE_VERSION@", version)
-    .replace("@DATEWHEEL_SITE_FILES@", list(all.filter((name) => !later.includes(name))))
-    .replace("@DATEWHEEL_SITE_LATER@", list(later)));
+files.set("sw.js", fill(withoutComments(await read("page/sw.js.in")), {
+    DATEWHEEL_SITE_VERSION: version,
+    DATEWHEEL_SITE_FILES: all.filter((name) => !later.includes(name)),
+    DATEWHEEL_SITE_LATER: later,
+}));
 
 await rm(out, { recursive: true, force: true });
 await mkdir(out, { recursive: true });

@@ -3,7 +3,7 @@
 import assert from "node:assert/strict";
 import { test } from "node:test";
 
-import { pagesForTests, state, typeDate, waitFor, waitWithin } from "./browser.mjs";
+import { kUsage, pagesForTests, state, typeDate, waitFor, waitWithin } from "./browser.mjs";
 
 const pages = pagesForTests();
 
@@ -12,8 +12,8 @@ test("opens with the date of the address", async () => {
         ["index.html#12/25/2000", "12/25/2000", "Monday"],
         ["index.html#12/31/-1", "12/31/-1", "Saturday"],
         ["index.html#12%2F25%2F-1", "12/25/-1", "Sunday"],  // written out by some other page
-        ["index.html#02/29/2001", "02/29/2001", "Usage: datewheel mm/dd/[year]"],
-        ["index.html#100%", "100%", "Usage: datewheel mm/dd/[year]"],  // not an escape
+        ["index.html#02/29/2001", "02/29/2001", kUsage],
+        ["index.html#100%", "100%", kUsage],  // not an escape
     ]) {
         const { page, problems } = await pages.open(address);
         const shown = await state(page);
@@ -85,13 +85,13 @@ test("answers a text of a million characters, and leaves it out of the address",
     const shown = await state(page);
     // WebKit keeps at most 524,288 characters in a field, which cuts the
     // year off; the answer is then the program's for what the field holds.
-    assert.equal(shown.answer, kept ? "Monday" : "Usage: datewheel mm/dd/[year]");
+    assert.equal(shown.answer, kept ? "Monday" : kUsage);
     assert.equal(shown.hash, "");
     await page.$eval("#date", (field) => {
         field.value = "x".repeat(1_000_000);
         field.dispatchEvent(new Event("input", { bubbles: true }));
     });
-    assert.equal((await state(page)).answer, "Usage: datewheel mm/dd/[year]");
+    assert.equal((await state(page)).answer, kUsage);
     assert.deepEqual(problems, []);
 });
 

@@ -1,10 +1,12 @@
 // The date field and its answer: the program's weekday for every date it
 // accepts, and its usage line, with a hint beside it, for anything else.
 import assert from "node:assert/strict";
+import { readdir, readFile } from "node:fs/promises";
+import path from "node:path";
 import { test } from "node:test";
 
 import {
-    brokenSite, kUsage, openPage, pagesForTests, state, typeDate, waitFor, withSiteAndBrowser,
+    brokenSite, kUsage, openPage, pagesForTests, site, state, typeDate, waitFor, withSiteAndBrowser,
 } from "./browser.mjs";
 
 const pages = pagesForTests();
@@ -193,7 +195,7 @@ test("announces the answer for the text typed once typing pauses, or at once on 
     await page.keyboard.press("Enter");
     // What is wrong comes first; the program's usage line after it.
     assert.equal((await state(page)).announcement,
-        "2001 is not a leap year: February 2001 has 28 days. Usage: datewheel mm/dd/[year]");
+        `2001 is not a leap year: February 2001 has 28 days. ${kUsage}`);
     assert.deepEqual(problems, []);
 });
 
@@ -232,6 +234,71 @@ for (const [failure, damage, said] of [
         });
     });
 }
+
+// The module `bytes` with a memory that cannot grow past `pages` pages of
+// 64 KiB, as a module linked with a maximum (wasm-ld's --max-memory) has,
+// or one that the browser can give no more memory.
+function withMemoryLimit(bytes, pages) {
+    const leb = (value) => {
+        const out = [];
+        do {
+            out.push((value & 0x7f) | (value >= 0x80 ? 0x80 : 0));
+            value >>>= 7;
+        } while (value > 0);
+        return out;
+    };
+    let at = 8;  // after the magic number and the version
+    const read = () => {
+        let value = 0;
+        for (let shift = 0; ; shift += 7) {
+            const byte = bytes[at++];
+            value += (byte & 0x7f) * 2 ** shift;
+            if (byte < 0x80) {
+                return value;
+            }
+        }
+    };
+    while (at < bytes.length) {
+        const start = at;
+        const id = bytes[at++];
+        const size = read();
+        const end = at + size;
+        if (id === 5) {  // the memory section: one memory, its limits
+            assert.equal(read(), 1);
+            at += 1;  // whether it has a maximum
+            const minimum = read();
+            const section = [1, 1, ...leb(minimum), ...leb(minimum + pages)];
+            return Buffer.concat([bytes.subarray(0, start), Buffer.from([5, ...leb(section.length), ...section]),
+                bytes.subarray(end)]);
+        }
+        at = end;
+    }
+    throw new Error("the module has no memory section");
+}
+
+// A text longer than the module's memory could take was answered as if the
+// field were empty: "Type a date as mm/dd/year".
+test("says so when a text is too long for the calendar to read", async () => {
+    const module = (await readdir(site)).find((file) => file.endsWith(".wasm"));
+    const limited = withMemoryLimit(await readFile(path.join(site, module)), 8);
+    await withSiteAndBrowser({ site: { site: await brokenSite(limited) } }, async (browser, server) => {
+        const { page, problems } = await openPage(browser, server.origin, "index.html#12/25/2000");
+        assert.equal((await state(page)).answer, "Monday");
+        // 512 KiB of memory to spare, and a text that takes three times its
+        // length in UTF-8 at most: WebKit keeps 524,288 characters of it.
+        await page.$eval("#date", (field) => {
+            field.value = `12/25/${"0".repeat(1_000_000)}2000`;
+            field.dispatchEvent(new Event("input", { bubbles: true }));
+        });
+        const shown = await state(page);
+        assert.deepEqual([shown.answer, shown.hint, shown.invalid], [kUsage,
+            "The text is too long to read. Enter a date as mm/dd/year, for example 12/25/2000.", "true"]);
+        assert.equal(shown.title, "December 2000");  // the month settled on
+        await typeDate(page, "02/29/2000");
+        assert.equal((await state(page)).answer, "Tuesday");
+        assert.deepEqual(problems, []);
+    });
+});
 
 test("opens with today's date by the browser's clock when the address has none", async () => {
     const format = (now) =>

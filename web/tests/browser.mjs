@@ -7,7 +7,9 @@
 // browser) and DATEWHEEL_SCREENSHOTS (where to save screenshots), which
 // ctest sets, and DATEWHEEL_ORIGIN (see serveSite); web/bench/timing.mjs
 // uses this file too.
+import { spawnSync } from "node:child_process";
 import { createHash } from "node:crypto";
+import { rmSync } from "node:fs";
 import { cp, mkdtemp, readdir, readFile, rm, writeFile } from "node:fs/promises";
 import os from "node:os";
 import http from "node:http";
@@ -21,21 +23,60 @@ import puppeteer from "puppeteer-core";
 export const site = process.env.DATEWHEEL_SITE ?? fileURLToPath(new URL("../../build/web/site", import.meta.url));
 const builtSite = site;
 
-// A copy of the site whose calendar module is missing (damage null) or
-// holds `damage` instead of a module, in a folder that is removed when the
-// process ends.
-export async function brokenSite(damage) {
-    const copy = await mkdtemp(path.join(os.tmpdir(), "datewheel-site-"));
-    process.on("exit", () => rm(copy, { recursive: true, force: true }));
+// web/, whose folders hold the sources of the site.
+const sources = fileURLToPath(new URL("..", import.meta.url));
+
+// A new folder, removed when the process ends.
+export async function temporaryFolder() {
+    const folder = await mkdtemp(path.join(os.tmpdir(), "datewheel-"));
+    process.on("exit", () => rmSync(folder, { recursive: true, force: true }));
+    return folder;
+}
+
+// A copy of the built site that `change(copy)` has changed, in a folder
+// that is removed when the process ends. Resolves to the folder.
+export async function siteCopy(change) {
+    const copy = await temporaryFolder();
     await cp(site, copy, { recursive: true });
-    const module = (await readdir(copy)).find((file) => file.endsWith(".wasm"));
-    if (damage === null) {
-        await rm(path.join(copy, module));
-    } else {
-        await writeFile(path.join(copy, module), damage);
-    }
+    await change(copy);
     return copy;
 }
+
+// A copy of the site whose calendar module is missing (damage null) or
+// holds `damage` instead of a module.
+export function brokenSite(damage) {
+    return siteCopy(async (copy) => {
+        const module = (await readdir(copy)).find((file) => file.endsWith(".wasm"));
+        if (damage === null) {
+            await rm(path.join(copy, module));
+        } else {
+            await writeFile(path.join(copy, module), damage);
+        }
+    });
+}
+
+// A site written again, as the build writes it, from a copy of the sources
+// (web/ without its tests, benchmarks and packages) that `change(copy)` has
+// changed, with the built site's module; in a folder that is removed when
+// the process ends. Resolves to the site's folder.
+export async function rebuiltSite(change) {
+    const copy = await temporaryFolder();
+    for (const entry of await readdir(sources)) {
+        if (!["node_modules", "tests", "bench"].includes(entry)) {
+            await cp(path.join(sources, entry), path.join(copy, entry), { recursive: true });
+        }
+    }
+    await change(copy);
+    const module = (await readdir(site)).find((file) => file.endsWith(".wasm"));
+    const out = path.join(copy, "site");
+    const run = spawnSync(process.execPath, [path.join(copy, "site-build", "site.mjs"), path.join(site, module), out],
+        { encoding: "utf8", timeout: 60_000 });
+    if (run.status !== 0) {
+        throw new Error(`the site's build failed: ${run.error ?? run.stderr}`);
+    }
+    return out;
+}
+
 export const kUsage = "Usage: datewheel mm/dd/[year]";
 
 const kTypes = {
@@ -48,6 +89,13 @@ const kTypes = {
     ".svg": "image/svg+xml",
 };
 
+// The breaches of the page's Content-Security-Policy that browsers report to
+// each server of serveSite's, by its origin: each page that openPage opens
+// there is told of them. (WebKit's driver gives no console messages: this is
+// how a breach is seen there.)
+const kReportPath = "/content-security-policy-report";
+const breachWatchers = new Map();  // origin -> Set of openPage's problems
+
 // Serves the site's files, and nothing outside it, on a free port of
 // 127.0.0.1. Resolves to { origin, close }. With DATEWHEEL_ORIGIN set, the
 // site is taken from that server instead (python3 -m http.server, say),
@@ -56,15 +104,32 @@ const kTypes = {
 // static host to: compressed (Brotli or gzip, as the browser accepts), the
 // files named by their contents as immutable, and the page itself, its
 // worker and its manifest to be asked for afresh each time, with an ETag
-// that lets an unchanged one be answered by 304. With `log`, every answer
+// that lets an unchanged one be answered by 304, and no page let to frame
+// them (frame-ancestors 'none'). Either way the page's own policy is sent
+// again as a header that only reports, to this server, which tells the
+// pages that openPage opens of each breach. With `log`, every answer
 // is added to it as { file, status, bytes, conditional }: the bytes of the
 // body sent, and whether the request carried an ETag to revalidate.
 export async function serveSite({ own = false, host = false, site = builtSite, log = null } = {}) {
     if (process.env.DATEWHEEL_ORIGIN && !own) {
         return { origin: process.env.DATEWHEEL_ORIGIN.replace(/\/$/, ""), close: async () => {} };
     }
+    let origin = null;
     const server = http.createServer(async (request, response) => {
         const name = decodeURIComponent(new URL(request.url, "http://site").pathname);
+        if (name === kReportPath && request.method === "POST") {
+            let body = "";
+            for await (const chunk of request) {
+                body += chunk;
+            }
+            const report = JSON.parse(body)["csp-report"] ?? {};
+            for (const problems of breachWatchers.get(origin) ?? []) {
+                problems.push(`Content-Security-Policy breach reported: ${report["violated-directive"]} `
+                    + `${report["blocked-uri"]} ${report["source-file"] ?? ""}:${report["line-number"] ?? ""}`);
+            }
+            response.writeHead(204).end();
+            return;
+        }
         if (name === "/frame.html") {
             // A page that shows the site in a frame of a given width: for
             // widths that a browser's window cannot take (WebKitGTK's
@@ -88,13 +153,20 @@ export async function serveSite({ own = false, host = false, site = builtSite, l
             response.writeHead(404).end();
             return;
         }
+        // The page's own policy again, to be reported to this server where
+        // it is breached: a policy in a <meta> element can name no address
+        // for reports.
+        const policy = type === kTypes[".html"]
+            ? /<meta http-equiv="Content-Security-Policy" content="([^"]*)">/.exec(body.toString())?.[1] : undefined;
+        const reported = policy === undefined ? {}
+            : { "Content-Security-Policy-Report-Only": `${policy}; report-uri ${kReportPath}` };
         const answer = (status, headers, sent = Buffer.alloc(0)) => {
             log?.push({ file: path.basename(file), status, bytes: sent.length,
                 conditional: request.headers["if-none-match"] !== undefined });
             response.writeHead(status, headers).end(sent);
         };
         if (!host) {
-            answer(200, { "Content-Type": type, "Cache-Control": "no-store" }, body);
+            answer(200, { "Content-Type": type, "Cache-Control": "no-store", ...reported }, body);
             return;
         }
         const named = /\.[0-9a-f]{10}\.\w+$/.test(file);
@@ -104,6 +176,9 @@ export async function serveSite({ own = false, host = false, site = builtSite, l
             "Cache-Control": named ? "public, max-age=31536000, immutable" : "no-cache",
             "ETag": etag,
             "Vary": "Accept-Encoding",
+            // What a <meta> element cannot say: no other page may frame this one.
+            "Content-Security-Policy": "frame-ancestors 'none'",
+            ...reported,
         };
         if (request.headers["if-none-match"] === etag) {
             answer(304, headers);
@@ -120,8 +195,9 @@ export async function serveSite({ own = false, host = false, site = builtSite, l
         answer(200, headers, body);
     });
     await new Promise((resolve) => server.listen(0, "127.0.0.1", resolve));
+    origin = `http://127.0.0.1:${server.address().port}`;
     return {
-        origin: `http://127.0.0.1:${server.address().port}`,
+        origin,
         close: () => new Promise((resolve) => {
             server.close(resolve);
             server.closeAllConnections();  // the browser's idle keep-alive ones too
@@ -268,6 +344,10 @@ export async function openPage(browser, origin, address = "index.html",
     const page = await (fresh ? await browser.createBrowserContext() : browser).newPage();
     page.setDefaultTimeout(10_000);
     const problems = [];
+    if (!breachWatchers.has(origin)) {
+        breachWatchers.set(origin, new Set());
+    }
+    breachWatchers.get(origin).add(problems);
     page.on("console", (message) => {
         if (["error", "warn", "warning"].includes(message.type())) {
             problems.push(`console ${message.type()}: ${message.text()}`);

@@ -6,10 +6,11 @@
 // German and the pseudo-language at 320 px, light and dark.
 import assert from "node:assert/strict";
 import { spawnSync } from "node:child_process";
+import { readdir, readFile, rm, writeFile } from "node:fs/promises";
 import path from "node:path";
 import { test } from "node:test";
 
-import { engine, launchBrowser, openPage, serveSite, typeDate, waitFor, withSiteAndBrowser } from "./browser.mjs";
+import { engine, kUsage, openPage, siteCopy, typeDate, waitFor, withSiteAndBrowser } from "./browser.mjs";
 
 const screenshots = process.env.DATEWHEEL_SCREENSHOTS ?? ".";
 
@@ -81,7 +82,7 @@ async function expectLanguage(page, lang) {
     await typeDate(page, "02/29/2001");
     const rejected = await shown(page);
     assert.equal(rejected.hint, want.hint, lang);
-    assert.equal(rejected.answer, "Usage: datewheel mm/dd/[year]", lang);
+    assert.equal(rejected.answer, kUsage, lang);
     if (want.dir === "rtl") {
         await typeDate(page, "12/25/-1");
         const drawn = await minusSigns(page);
@@ -164,6 +165,63 @@ test("switches language by its choice, keeps the date and the choice, and Englis
     });
 });
 
+// Every text of the page and of its grid, and its language: what must be
+// English, whole, where a language fails.
+function everyText(page) {
+    return page.evaluate(() => ({
+        lang: document.documentElement.lang,
+        dir: document.documentElement.dir,
+        texts: [...document.querySelectorAll("[data-text], #month-title, #hint-text, #answer")]
+            .map((element) => element.value ?? element.textContent),
+        attributes: [...document.querySelectorAll("*")].flatMap((element) => element.getAttributeNames()
+            .filter((name) => name.startsWith("data-text-"))
+            .map((name) => element.getAttribute(name.slice("data-text-".length)))),
+        grid: [...document.querySelectorAll("#month th, #month td[aria-label]")]
+            .map((cell) => [cell.abbr, cell.textContent, cell.getAttribute("aria-label")]),
+    }));
+}
+
+// A catalog that could not be put in whole left the page in two languages
+// under lang="en": what it had put in before it failed stayed, and nothing
+// said why.
+test("stays whole in English when a catalog cannot be fetched or lacks a text, and says why", async () => {
+    const failures = {
+        de: (file) => rm(file),  // cannot be fetched
+        ar: async (file) => {  // lacks the last text of the page
+            const language = JSON.parse(await readFile(file, "utf8"));
+            delete language.catalog.about;
+            await writeFile(file, JSON.stringify(language));
+        },
+    };
+    const site = await siteCopy(async (copy) => {
+        for (const [lang, damage] of Object.entries(failures)) {
+            await damage(path.join(copy, (await readdir(copy)).find((file) => file.startsWith(`texts-${lang}.`))));
+        }
+    });
+    await withSiteAndBrowser({ site: { site } }, async (browser, server) => {
+        const seen = {};
+        for (const lang of ["en", ...Object.keys(failures)]) {
+            const { page, problems } = await openPage(browser, server.origin, `index.html?lang=${lang}#12/25/2000`);
+            await waitFor(page, () => !document.documentElement.classList.contains("translating"));
+            await typeDate(page, "02/29/2001");
+            seen[lang] = { shown: await everyText(page), problems };
+        }
+        assert.equal(seen.en.shown.lang, "en");
+        assert.deepEqual(seen.en.problems, []);
+        for (const lang of Object.keys(failures)) {
+            assert.deepEqual(seen[lang].shown, seen.en.shown, lang);
+            // WebKit's driver reports no console messages.
+            const said = seen[lang].problems.filter((problem) => problem.startsWith("console error: ")
+                && problem.includes(`The page stays in English: its texts in ${lang} could not be put in`));
+            assert.equal(said.length, engine === "webkit" ? 0 : 1, String(seen[lang].problems));
+            // Beside it, only the catalog that could not be fetched.
+            const others = seen[lang].problems.filter((problem) => !said.includes(problem));
+            assert.ok(others.every((problem) => problem.includes(`texts-${lang}.`) || problem.includes("404")),
+                String(others));
+        }
+    });
+});
+
 test("keeps the chosen language for use offline", async () => {
     await withSiteAndBrowser({}, async (browser, server) => {
         const { page, problems } = await openPage(browser, server.origin, "index.html?lang=ja#12/25/2000");
@@ -182,31 +240,23 @@ test("keeps the chosen language for use offline", async () => {
 
 test("looks right at 320 px in Arabic, Japanese, German and the pseudo-language, light and dark", async () => {
     const width = engine === "webkit" ? 447 : 320;
-    const server = await serveSite({ own: true });
-    try {
-        for (const colorScheme of ["light", "dark"]) {
-            const browser = await launchBrowser({ colorScheme });
-            try {
-                for (const lang of ["ar", "ja", "de", "en-XA"]) {
-                    const { page, problems } = await openPage(browser, server.origin,
-                        `index.html?lang=${lang}#12/25/2000`, { width, height: 1200, colorScheme });
-                    await waitFor(page, () => !document.documentElement.classList.contains("translating"));
-                    await typeDate(page, "02/29/2001");
-                    await page.$eval("#date", (field) => field.blur());
-                    const wide = await page.evaluate(() => document.documentElement.scrollWidth > window.innerWidth);
-                    assert.equal(wide, false, `${lang} is wider than ${width} px`);
-                    await page.screenshot({
-                        path: path.join(screenshots, `screenshot-${engine}-${lang}-${colorScheme}-${width}.png`),
-                        fullPage: true,
-                    });
-                    assert.deepEqual(problems, []);
-                    await page.close();
-                }
-            } finally {
-                await browser.close();
+    for (const colorScheme of ["light", "dark"]) {
+        await withSiteAndBrowser({ browser: { colorScheme } }, async (browser, server) => {
+            for (const lang of ["ar", "ja", "de", "en-XA"]) {
+                const { page, problems } = await openPage(browser, server.origin,
+                    `index.html?lang=${lang}#12/25/2000`, { width, height: 1200, colorScheme });
+                await waitFor(page, () => !document.documentElement.classList.contains("translating"));
+                await typeDate(page, "02/29/2001");
+                await page.$eval("#date", (field) => field.blur());
+                const wide = await page.evaluate(() => document.documentElement.scrollWidth > window.innerWidth);
+                assert.equal(wide, false, `${lang} is wider than ${width} px`);
+                await page.screenshot({
+                    path: path.join(screenshots, `screenshot-${engine}-${lang}-${colorScheme}-${width}.png`),
+                    fullPage: true,
+                });
+                assert.deepEqual(problems, []);
+                await page.close();
             }
-        }
-    } finally {
-        await server.close();
+        });
     }
 });

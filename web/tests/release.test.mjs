@@ -4,40 +4,19 @@
 // docs/web.md gives: the files named by their contents immutable, the page,
 // its worker and its manifest to be asked for afresh (with an ETag).
 import assert from "node:assert/strict";
-import { spawnSync } from "node:child_process";
-import { cp, mkdtemp, readdir, readFile, rm, writeFile } from "node:fs/promises";
-import os from "node:os";
+import { cp, readFile, rm, writeFile } from "node:fs/promises";
 import path from "node:path";
 import { test } from "node:test";
-import { fileURLToPath } from "node:url";
 
-import { engine, launchBrowser, openPage, serveSite, site, waitFor, withSiteAndBrowser } from "./browser.mjs";
-
-const sources = fileURLToPath(new URL("..", import.meta.url));
-
-async function temporaryFolder() {
-    const folder = await mkdtemp(path.join(os.tmpdir(), "datewheel-release-"));
-    process.on("exit", () => rm(folder, { recursive: true, force: true }));
-    return folder;
-}
+import { engine, openPage, rebuiltSite, site, temporaryFolder, waitFor, withSiteAndBrowser } from "./browser.mjs";
 
 // A release after this one: the site written again from the sources, with
 // its style sheet changed, so that index.html changes too.
-async function nextRelease() {
-    const copy = await temporaryFolder();
-    for (const entry of await readdir(sources)) {
-        if (!["node_modules", "tests", "bench"].includes(entry)) {
-            await cp(path.join(sources, entry), path.join(copy, entry), { recursive: true });
-        }
-    }
-    const style = path.join(copy, "page", "style.css");
-    await writeFile(style, `${await readFile(style, "utf8")}\n:root {\n    --release: 2;\n}\n`);
-    const module = (await readdir(site)).find((file) => file.endsWith(".wasm"));
-    const out = path.join(copy, "site");
-    const run = spawnSync(process.execPath, [path.join(copy, "site-build", "site.mjs"), path.join(site, module), out],
-        { timeout: 60_000 });
-    assert.equal(run.status, 0, String(run.stderr));
-    return out;
+function nextRelease() {
+    return rebuiltSite(async (sources) => {
+        const style = path.join(sources, "page", "style.css");
+        await writeFile(style, `${await readFile(style, "utf8")}\n:root {\n    --release: 2;\n}\n`);
+    });
 }
 
 // The files of a release, as its worker lists them.
@@ -104,11 +83,9 @@ test("moves from one release to the next whole", async () => {
     const second = await filesOf(next);
     const served = await temporaryFolder();
     await cp(site, served, { recursive: true });
-    const server = await serveSite({ own: true, host: true, site: served });
-    const browser = await launchBrowser();
     const release = (page) => page.evaluate(() => getComputedStyle(document.documentElement)
         .getPropertyValue("--release").trim());
-    try {
+    await withSiteAndBrowser({ site: { host: true, site: served } }, async (browser, server) => {
         const { page, problems } = await openPage(browser, server.origin, "index.html#12/25/2000");
         await controlled(page);
         // The new release on the server, in place of the old.
@@ -132,8 +109,51 @@ test("moves from one release to the next whole", async () => {
         assert.equal(await release(page), "2");
         assert.deepEqual((await loaded(page)).filter((file) => !second.includes(file)), []);
         assert.deepEqual(problems, []);
-    } finally {
-        await browser.close();
-        await server.close();
-    }
+    });
+});
+
+// Served so, the page is in no other page's frame (frame-ancestors 'none',
+// which a <meta> element cannot say): here a page of the same server's.
+test("is shown in no other page's frame", async () => {
+    await withSiteAndBrowser({ site: { host: true } }, async (browser, server) => {
+        const { page } = await openPage(browser, server.origin, "frame.html?width=800", { answered: false });
+        const framed = await page.evaluate(() => new Promise((resolve) => {
+            const frame = document.getElementById("frame");
+            frame.addEventListener("load", () => setTimeout(() => {
+                let document = null;
+                try {
+                    document = frame.contentDocument;
+                } catch {
+                    // Another origin's, as a browser's error page is.
+                }
+                resolve(document?.getElementById("date") !== null && document?.getElementById("date") !== undefined);
+            }, 500), { once: true });
+            frame.src = "index.html#12/25/2000";
+        }));
+        assert.equal(framed, false);
+    });
+});
+
+// Every breach of the page's policy fails the test that meets it, in each
+// engine: Chromium's and Firefox's through the page's own report of it, and
+// every engine's through the report that the browser sends the server.
+// Trusted Types are among them: the page may put no text in as HTML.
+test("reports a breach of the page's policy, a Trusted Types one too", async () => {
+    await withSiteAndBrowser({}, async (browser, server) => {
+        const { page, problems } = await openPage(browser, server.origin, "index.html#12/25/2000");
+        const refused = await page.evaluate(() => {
+            try {
+                document.getElementById("announcement").insertAdjacentHTML("beforeend", "<b>12/25/2000</b>");
+                return false;
+            } catch {
+                return true;
+            }
+        });
+        assert.equal(refused, true);
+        const deadline = Date.now() + 10_000;
+        while (!problems.some((problem) => problem.includes("require-trusted-types-for")) && Date.now() < deadline) {
+            await new Promise((resolve) => setTimeout(resolve, 100));
+        }
+        assert.ok(problems.some((problem) => problem.includes("require-trusted-types-for")), String(problems));
+    });
 });

@@ -6,7 +6,7 @@
 import assert from "node:assert/strict";
 import { test } from "node:test";
 
-import { engine, pagesForTests, state, typeDate, waitFor } from "./browser.mjs";
+import { engine, kUsage, pagesForTests, state, typeDate, waitFor } from "./browser.mjs";
 
 const pages = pagesForTests();
 
@@ -109,7 +109,7 @@ test("tells a rejection by what is wrong first", async () => {
     await typeDate(page, "12/25/1000000000");
     await page.keyboard.press("Enter");
     const { live } = await spoken(page, "#date");
-    assert.ok(live.includes("The year must be 999,999,999 or earlier. Usage: datewheel mm/dd/[year]"), String(live));
-    assert.equal((await state(page)).answer, "Usage: datewheel mm/dd/[year]");
+    assert.ok(live.includes(`The year must be 999,999,999 or earlier. ${kUsage}`), String(live));
+    assert.equal((await state(page)).answer, kUsage);
     assert.deepEqual(problems, []);
 });

@@ -1,0 +1,206 @@
+// The month grid: a wall calendar of a month, six weeks tall, with the
+// date's day picked and today marked; turned by its buttons and keys, and
+// driven by keyboard as one Tab stop (the WAI-ARIA grid pattern). Its
+// calendar facts are the module's; its names, the texts of the page's
+// language.
+import { dateText, monthStep, today, yearStep } from "./dates.js";
+
+const title = document.getElementById("month-title");
+const monthStatus = document.getElementById("month-status");
+const grid = document.getElementById("month");
+const weeks = grid.tBodies[0];
+const kWeeks = 6;
+
+// The step buttons, by id: the month each leads to from a month, or null.
+const kSteps = {
+    "previous-year": (calendar, month) => yearStep(calendar, month, -1),
+    "previous-month": (calendar, month) => monthStep(calendar, month, -1),
+    "next-month": (calendar, month) => monthStep(calendar, month, 1),
+    "next-year": (calendar, month) => yearStep(calendar, month, 1),
+};
+
+// The weekday headers by their short names ("Wed"), or by their narrow ones
+// ("W") wherever a short one does not fit its column: with larger text or a
+// narrower window, and in languages with longer short names. Measured
+// again whenever the headers change size.
+export function fitWeekdays() {
+    // The short names are laid out also while hidden, so that they can be
+    // measured without laying the table out again.
+    const cells = [...grid.tHead.rows[0].cells];
+    // A few pixels to spare, so that neighbouring names never touch.
+    const overflows = cells.some((cell) =>
+        cell.querySelector(".short").getBoundingClientRect().width > cell.clientWidth - 6);
+    grid.classList.toggle("narrow-weekdays", overflows);
+}
+
+// The grid of `page` ({ calendar, texts }: its module and the texts of its
+// language, read as they are at each use). `pick(text)` takes a day picked
+// in the grid, as mm/dd/year.
+export function gridOf(page, pick) {
+    // The month shown, { year, month }; the date of the field, when it holds
+    // one, { year, month, day }; and the day of the grid that Tab reaches.
+    let shown = null;
+    let date = null;
+    let focusDay = 1;
+    // The month of the last date the person settled on (opened, entered,
+    // picked): the grid shows it while the text names no whole month and
+    // year, so that the grid never depends on the way the text was typed.
+    let settledMonth = { year: today().year, month: today().month };
+
+    const focusedCell = () => weeks.querySelector(`td[data-day="${focusDay}"]`);
+
+    // Draws the month `shown`; with `announce`, a screen reader hears its
+    // name, for the changes that the grid's own keys and buttons make.
+    function draw({ announce = false } = {}) {
+        const { calendar, texts } = page;
+        const { year, month } = shown;
+        const days = calendar.daysInMonth(month, year);
+        const first = calendar.read(dateText({ year, month, day: 1 })).weekday;
+        focusDay = Math.min(Math.max(focusDay, 1), days);
+        const hadFocus = weeks.contains(document.activeElement);
+        // A step button with the focus, which may lose it as it is disabled
+        // below (some browsers move the focus to the body at once).
+        const focusedStep = Object.hasOwn(kSteps, document.activeElement?.id) ? document.activeElement : null;
+
+        const monthName = texts.monthTitle(month, year);
+        if (title.textContent !== monthName) {
+            title.textContent = monthName;
+            if (announce) {
+                monthStatus.textContent = monthName;
+            }
+        }
+        const now = today();
+        const rows = [];
+        // Always six weeks, the most a month spans, so that the grid keeps
+        // its height from month to month.
+        for (let start = 1 - first; rows.length < kWeeks; start += 7) {
+            const row = document.createElement("tr");
+            for (let day = start; day < start + 7; ++day) {
+                const cell = row.insertCell();
+                if (day < 1 || day > days) {
+                    continue;
+                }
+                cell.textContent = texts.number(day);
+                cell.dataset.day = day;
+                // Heard as the whole date, so that moving by arrow keys says where.
+                cell.setAttribute("aria-label", texts.dayName(cell.cellIndex, day, month, year));
+                cell.tabIndex = day === focusDay ? 0 : -1;
+                const picked = date !== null && date.year === year && date.month === month && date.day === day;
+                cell.setAttribute("aria-selected", String(picked));
+                if (now.year === year && now.month === month && now.day === day) {
+                    cell.setAttribute("aria-current", "date");
+                    cell.title = texts.text("today");
+                }
+            }
+            rows.push(row);
+        }
+        weeks.replaceChildren(...rows);
+        if (hadFocus) {
+            focusedCell().focus();
+        }
+        for (const [id, step] of Object.entries(kSteps)) {
+            document.getElementById(id).disabled = step(calendar, shown) === null;
+        }
+        // A step button that has just reached the calendar's end passes its
+        // focus to the grid, which can still move.
+        if (focusedStep?.disabled) {
+            focusedCell().focus();
+        }
+    }
+
+    // Moves the grid's focus to `day` of the month shown, which may lie
+    // before or after it: then to the neighbouring month. Stays put at the
+    // calendar's ends.
+    function moveFocus(day) {
+        const { calendar } = page;
+        const days = calendar.daysInMonth(shown.month, shown.year);
+        let target = { ...shown, day };
+        if (day < 1 || day > days) {
+            const next = monthStep(calendar, shown, day < 1 ? -1 : 1);
+            if (next === null) {
+                return;
+            }
+            const nextDay = day < 1 ? calendar.daysInMonth(next.month, next.year) + day : day - days;
+            target = { ...next, day: nextDay };
+        }
+        shown = { year: target.year, month: target.month };
+        focusDay = target.day;
+        draw({ announce: true });  // which keeps the focus in the grid, now on focusDay
+    }
+
+    // Shows the month that the step button `id` leads to, keeping the day
+    // of the focus.
+    function turn(id) {
+        const next = kSteps[id](page.calendar, shown);
+        if (next !== null) {
+            shown = next;
+            draw({ announce: true });
+        }
+    }
+
+    const pickDay = (day) => pick(dateText({ ...shown, day }));
+
+    function onKey(event) {
+        const cell = event.target.closest("td[data-day]");
+        if (cell === null) {
+            return;
+        }
+        const day = Number(cell.dataset.day);
+        const column = cell.cellIndex;
+        // Left and right as the reader sees them: in a right-to-left page
+        // the next day lies to the left.
+        const forward = getComputedStyle(grid).direction === "rtl" ? -1 : 1;
+        const byKey = {
+            ArrowLeft: () => moveFocus(day - forward),
+            ArrowRight: () => moveFocus(day + forward),
+            ArrowUp: () => moveFocus(day - 7),
+            ArrowDown: () => moveFocus(day + 7),
+            Home: () => moveFocus(day - column),
+            End: () => moveFocus(day + 6 - column),
+            PageUp: () => turn(event.shiftKey ? "previous-year" : "previous-month"),
+            PageDown: () => turn(event.shiftKey ? "next-year" : "next-month"),
+            Enter: () => pickDay(day),
+            " ": () => pickDay(day),
+        };
+        if (event.key in byKey) {
+            event.preventDefault();
+            byKey[event.key]();
+        }
+    }
+
+    // The buttons and the days answer clicks, the days keys too.
+    for (const id of Object.keys(kSteps)) {
+        document.getElementById(id).addEventListener("click", () => turn(id));
+    }
+    weeks.addEventListener("click", (event) => {
+        const cell = event.target.closest("td[data-day]");
+        if (cell !== null) {
+            pickDay(Number(cell.dataset.day));
+        }
+    });
+    weeks.addEventListener("keydown", onKey);
+
+    return {
+        // Shows the month of a reading of the field (calendar.read's): its
+        // month and year wherever both can be read, also when the day
+        // cannot (02/29/2001 shows February 2001), and otherwise the month
+        // of the last date settled on; its day picked when it is a date.
+        follow({ name, month, day, year }) {
+            shown = month !== 0 && year !== 0 ? { year, month } : settledMonth;
+            if (name !== "") {
+                date = { year, month, day };
+                focusDay = day;
+            } else {
+                date = null;
+            }
+            draw();
+        },
+        // The reading of a date the person is done with: the grid keeps its
+        // month while the text names none.
+        settle({ month, year }) {
+            if (month !== 0 && year !== 0) {
+                settledMonth = { year, month };
+            }
+        },
+    };
+}
