@@ -69,7 +69,7 @@ function distinctNarrow(lang, narrow, short, long) {
         }
         return true;
     };
-    const bare = short.map((name) => letters(name.replace(/\.$/, "")));
+    const bare = short.map((name) => letters(name.endsWith(".") ? name.slice(0, -1) : name));
     const withCapital = (form, day) => {
         const [first] = letters(narrow[day]);
         return lower(first) === lower(form[0]) ? [first, ...form.slice(1)].join("") : form.join("");

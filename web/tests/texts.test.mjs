@@ -116,7 +116,7 @@ function filledTexts(lang) {
         }
     }
     if (has("announcement.rejection")) {
-        for (const [text, key] of [...filled].filter(([, key]) => key.startsWith("hint."))) {
+        for (const [text] of [...filled].filter(([, key]) => key.startsWith("hint."))) {
             fill("announcement.rejection", { hint: text, usage: calendar.usageLine });
         }
     }
@@ -350,9 +350,11 @@ test("keeps every language's punctuation and spacing out of index.html and the p
                 return;
             }
             const inside = [...around, node];
-            // A developer's message in an error, never shown to a reader.
+            // A developer's message, in an error or on the console, never
+            // shown to a reader.
             const forDevelopers = around.some((outer) => outer.type === "ThrowStatement"
-                || (outer.type === "NewExpression" && outer.callee.name === "Error"));
+                || (outer.type === "NewExpression" && outer.callee.name === "Error")
+                || (outer.type === "CallExpression" && outer.callee.object?.name === "console"));
             // White space that joins texts: an argument of join() or a
             // term of +. (Not the list of ids of aria-describedby.)
             const parent = around.at(-1);
