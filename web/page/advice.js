@@ -11,7 +11,7 @@ const kInvisible = new Map([
     ["\u202f", "noBreakSpace"],
     ["\u2007", "noBreakSpace"],
     ["\u200b", "zeroWidthSpace"],
-    ["\u200c", "zeroWidthJoiner"],
+    ["\u200c", "zeroWidthNonJoiner"],
     ["\u200d", "zeroWidthJoiner"],
     ["\u2060", "wordJoiner"],
     ["\ufeff", "byteOrderMark"],

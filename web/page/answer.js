@@ -72,8 +72,8 @@ export function answerOf(page) {
 
     function announceNow() {
         clearTimeout(announcing);
-        const parts = hint.hidden ? [answer.value] : [hintText.textContent, answer.value];
-        announcement.textContent = parts.join(" ");
+        announcement.textContent = hint.hidden ? answer.value
+            : page.texts.text("announcement.rejection", { hint: hintText.textContent, usage: answer.value });
     }
 
     function announceSoon() {
@@ -131,11 +131,13 @@ export function answerOf(page) {
 // is empty. `failure` is { key, values } of its text in `texts`.
 export function showFailure(texts, { key, values }) {
     const file = texts.typed(values.file);
-    hintText.textContent = `${texts.text(key, { ...values, file })} ${texts.text("failure.advice", { file })}`;
+    hintText.textContent = texts.text("failure.message",
+        { problem: texts.text(key, { ...values, file }), advice: texts.text("failure.advice", { file }) });
     hint.hidden = false;
     fieldGroup.classList.add("invalid", "failed");
     field.disabled = true;
     field.setAttribute("aria-describedby", "format hint");
     document.getElementById("month-title").textContent = texts.text("failure.title");
-    announcement.textContent = `${texts.text("failure.title")}. ${hintText.textContent}`;
+    announcement.textContent = texts.text("announcement.failure",
+        { title: texts.text("failure.title"), message: hintText.textContent });
 }

@@ -11,8 +11,8 @@ export const english = JSON.parse(document.getElementById("language").textConten
 // the build wrote them for choose-language.js and this module.
 const { choiceKey, languages } = JSON.parse(document.getElementById("languages").textContent);
 
-// Puts the page's fixed texts, its weekday headers and its language's
-// name in the language of `texts`.
+// Puts the page's fixed texts and its weekday headers in the language of
+// `texts`.
 function applyTexts(texts) {
     const values = fixedValues(texts, english.limits);
     for (const element of document.querySelectorAll("[data-text]")) {
@@ -29,7 +29,6 @@ function applyTexts(texts) {
         headers[weekday].querySelector(".short").textContent = short;
         headers[weekday].querySelector(".narrow").textContent = narrow;
     });
-    document.getElementById("language-name").textContent = texts.text("language");
     fitWeekdays();
 }
 

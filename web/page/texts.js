@@ -128,9 +128,11 @@ export const kExampleBC = "12/25/-1";
 // The values that the page's fixed texts need, in the language of `texts`,
 // from the calendar's `limits` (calendar.js): for the site's build, which
 // writes them into the page, and for the page, which writes them in
-// another language.
+// another language. The language's name is among them, for the choice of
+// languages ("Language: English").
 export function fixedValues(texts, limits) {
     return {
+        language: texts.text("language"),
         minYear: texts.number(limits.minYear),
         maxYear: texts.number(limits.maxYear),
         example: texts.typed(kExample),
