@@ -13,6 +13,7 @@
 // Forced colours (high contrast): the picked day and today stay marked.
 // WebKit has no forced-colours mode.
 import assert from "node:assert/strict";
+import { readdir } from "node:fs/promises";
 import path from "node:path";
 import { test } from "node:test";
 
@@ -67,10 +68,14 @@ async function style(page, { fontSize = "", rules = "" }) {
 // broken across lines ("datewh/eel", "Thursda/y", the digits of "10" stacked,
 // "(mm/dd/year" and ")"). A line may end within a run of letters only where
 // the rules of line breaking let it: after a slash or a dash that a letter
-// follows ("mm/dd/" and "year)"), and between Chinese or Japanese characters.
+// follows ("mm/dd/" and "year)"), and before or after a Chinese or Japanese
+// character or punctuation mark ("2/桁", "；/Page"), and after a zero-width
+// space, which a catalog puts where a long word may break. The text is walked by
+// its graphemes, so that a vowel sign of Devanagari counts with its letter.
 function reflowFaults(page) {
     return inFrame(page, (doc) => {
         const view = doc.defaultView;
+        const kIdeographic = /[\p{Script=Han}\p{Script=Hiragana}\p{Script=Katakana}\u3000-\u303f\uff00-\uffef]/u;
         const faults = [];
         // The runs of `node`'s text that end a line where no line may end,
         // each with a slash where it is broken.
@@ -87,8 +92,9 @@ function reflowFaults(page) {
                 if (rects.every((rect) => Math.abs(rect.top - rects[0].top) < rect.height / 2)) {
                     continue;
                 }
-                // Each character's line, and the places where it changes.
-                const chars = [...word];
+                // Each grapheme's line, and the places where it changes.
+                const chars = [...new view.Intl.Segmenter(undefined, { granularity: "grapheme" }).segment(word)]
+                    .map(({ segment }) => segment);
                 let offset = index;
                 let previous = null;
                 let shown = "";
@@ -102,7 +108,8 @@ function reflowFaults(page) {
                     }
                     if (previous !== null && Math.abs(rect.top - previous.top) >= rect.height / 2) {
                         const allowed = (/[/\-\u2010\u2013\u2014]/.test(chars[i - 1]) && !/\d/.test(char))
-                            || /[\p{Script=Han}\p{Script=Hiragana}\p{Script=Katakana}]/u.test(chars[i - 1] + char);
+                            || chars[i - 1] === "\u200b"
+                            || kIdeographic.test(chars[i - 1]) || kIdeographic.test(char);
                         faulty ||= !allowed;
                         shown += "/";
                     }
@@ -146,16 +153,27 @@ function reflowFaults(page) {
                 faults.push(`"${broken}" is broken inside a word`);
             }
             for (const rect of range.getClientRects()) {
-                if (rect.width === 0) {
-                    continue;
+                if (rect.width > 0) {
+                    texts.push({ name, rect, block, fontSize });
                 }
-                texts.push({ name, rect, block, fontSize });
-                if (rect.left < -1 || rect.right > width + 1) {
-                    faults.push(`${name} is cut off by the edge: ${Math.round(rect.left)} to ${Math.round(rect.right)}`);
-                }
-                if (rect.left < box.left - 1 || rect.right > box.right + 1) {
-                    faults.push(`${name} runs out of its <${element.localName}>: ${Math.round(rect.left)} to `
-                        + `${Math.round(rect.right)} in ${Math.round(box.left)} to ${Math.round(box.right)}`);
+            }
+            // Where the words are drawn: a space where a line ends hangs
+            // past it, unseen, and some engines count it in the line's box.
+            for (const { 0: word, index } of node.textContent.matchAll(/\S+/g)) {
+                const wordRange = doc.createRange();
+                wordRange.setStart(node, index);
+                wordRange.setEnd(node, index + word.length);
+                for (const rect of wordRange.getClientRects()) {
+                    if (rect.width === 0) {
+                        continue;
+                    }
+                    if (rect.left < -1 || rect.right > width + 1) {
+                        faults.push(`${name} is cut off by the edge: ${Math.round(rect.left)} to ${Math.round(rect.right)}`);
+                    }
+                    if (rect.left < box.left - 1 || rect.right > box.right + 1) {
+                        faults.push(`${name} runs out of its <${element.localName}>: ${Math.round(rect.left)} to `
+                            + `${Math.round(rect.right)} in ${Math.round(box.left)} to ${Math.round(box.right)}`);
+                    }
                 }
             }
         }
@@ -228,6 +246,10 @@ const kLargerText = {
     webkit: [["text zoom at 207%", { textZoom: 2 }, 16 * 1.2 ** 4]],
 }[engine];
 
+// The page's languages other than English, by their catalogs.
+const kLanguages = (await readdir(new URL("../catalogs/", import.meta.url)))
+    .map((file) => file.replace(/\.json$/, "")).filter((lang) => lang !== "en").sort();
+
 // A date of ten characters, as the field takes it.
 const kLongestDate = "02/29/2001";
 
@@ -259,6 +281,22 @@ for (const [name, settings, fontSize] of kLargerText) {
                 if (text === kLongestDate) {
                     const file = `screenshot-${engine}-${kWidth}-${name.replace(/\W+/g, "-")}.png`;
                     await page.screenshot({ path: path.join(screenshots, file), fullPage: true });
+                }
+            }
+            // Every language, in the first setting of each engine: their
+            // headers, month names and texts have other lengths than English.
+            if (settings === kLargerText[0][1]) {
+                for (const lang of kLanguages) {
+                    await page.evaluate((src) => {
+                        document.getElementById("frame").src = src;
+                    }, `index.html?lang=${lang}#12/27/2000`);
+                    await waitFor(page, (tag) => {
+                        const doc = document.getElementById("frame").contentDocument;
+                        return doc?.documentElement.lang === tag && doc.getElementById("answer")?.value
+                            && !doc.documentElement.classList.contains("translating");
+                    }, lang);
+                    await style(page, {});
+                    found[`${lang}, the longest weekday`] = await reflowFaults(page);
                 }
             }
             const faulty = Object.entries(found).filter(([, faults]) => faults.length > 0);
