@@ -27,11 +27,12 @@ const kTooLong = { name: "", month: 0, day: 0, year: 0, weekday: -1, problem: "t
 
 // What is wrong with a text that is not a date, and how to mend it: the
 // page's own advice where it has some, else the hint for the library's
-// name for the first thing wrong with it. `reading` is calendar.read's.
+// name for the first thing wrong with it, with the page's offer where it
+// has one. `reading` is calendar.read's.
 function hintFor({ calendar, texts }, text, reading) {
     const { problem, month, year } = reading;
-    const advice = reading === kTooLong ? null : adviceFor(text, problem, calendar, texts.order);
-    if (advice !== null) {
+    const advice = reading === kTooLong ? null : adviceFor(text, calendar, texts.order);
+    if (advice !== null && advice.key !== null) {
         const values = Object.fromEntries(Object.entries(advice.values).map(([name, value]) => [name, texts.typed(value)]));
         for (const [name, key] of Object.entries(advice.named)) {
             values[name] = texts.text(key);
@@ -60,7 +61,10 @@ function hintFor({ calendar, texts }, text, reading) {
             days: calendar.daysInMonth(month, year),
         });
     }
-    return { text: texts.text(`hint.${problem}`, values), suggestion: null };
+    // A problem that the catalog has no hint for (which the site's build
+    // refuses) gets the format alone.
+    const key = texts.has(`hint.${problem}`) ? `hint.${problem}` : "hint.empty";
+    return { text: texts.text(key, values), suggestion: advice?.suggestion ?? null };
 }
 
 // The answer of `page` ({ calendar, texts, lang }: its module and the texts

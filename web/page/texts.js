@@ -104,6 +104,8 @@ export function textsOf(catalog, names) {
         // "mdy", "dmy" or "ymd".
         order: catalog.order,
         text,
+        // Whether the catalog has a text for `key`.
+        has: (key) => Object.hasOwn(catalog, key),
         typed,
         // A number, as the language writes it; a negative one kept whole
         // within the words of a right-to-left language.
