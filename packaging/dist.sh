@@ -14,6 +14,8 @@
 #   datewheel-<version>-<arch>-windows.zip   datewheel.exe, LICENSE.txt and
 #                                            README.txt (CRLF) in one folder
 #   datewheel-<version>-web.zip              the web page's site in one folder
+#   datewheel-calendar-<version>.tgz         the calendar for JavaScript, an npm
+#                                            package (npm install ./<file>)
 #   SHA256SUMS                               for `sha256sum -c SHA256SUMS`
 #
 # for every target of cmake/targets.txt, each built with its release preset.
@@ -146,6 +148,8 @@ for file in "${site[@]}"; do
     install -m 0644 "$builds/web/site/$file" "$stage/$folder/"
 done
 pack_zip "$folder" "${site[@]}"
+# The calendar for JavaScript, as the web build packs it.
+cp "$builds/web/datewheel-calendar-$version.tgz" "$out/"
 
 cd "$out"
 mapfile -t files < <(LC_ALL=C ls datewheel[-_]* libdatewheel-dev_*)

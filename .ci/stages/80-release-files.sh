@@ -1,6 +1,7 @@
 # packaging/dist.sh: every release file, reproducible, clean under lintian
 # and rpmlint, each program built for the machine its name says and naming
-# 12/25/2000 a Monday there, and the source tarball building on its own.
+# 12/25/2000 a Monday there, the web zip and the npm package holding what
+# the web build made, and the source tarball building on its own.
 
 echo "== packaging/dist.sh in two clean clones in different folders"
 clone one/datewheel
@@ -15,7 +16,7 @@ echo "identical SHA256SUMS from both runs, and sha256sum -c passes"
 echo "== every file of cmake/targets.txt, and nothing else"
 builds=$CI_SCRATCH/one/datewheel/build/dist
 version=$(sed -n 's/^version=//p' "$builds/release/packaging/release.env")
-expected=("datewheel-$version.tar.gz" "datewheel-$version-web.zip" SHA256SUMS)
+expected=("datewheel-$version.tar.gz" "datewheel-$version-web.zip" "datewheel-calendar-$version.tgz" SHA256SUMS)
 expect_files() {
     [[ $debian == - ]] || expected+=("datewheel_${version}_$debian.deb" "libdatewheel-dev_${version}_$debian.deb")
     [[ $rpm == - ]] || expected+=("datewheel-$version-1.$uname.rpm" "datewheel-devel-$version-1.$uname.rpm")
@@ -155,12 +156,21 @@ check_program() {
 }
 for_each_target check_program
 
-echo "== the web zip: the site in one folder, as the web build makes it"
+echo "== the web zip and the npm package, as the web build makes them"
 unzip -q "$dist/datewheel-$version-web.zip" -d "$unpacked"
 diff <(cd "$builds/web/site" && LC_ALL=C ls) <(LC_ALL=C ls "$unpacked/datewheel-$version-web") ||
     fail "the web zip does not hold the site's files"
 diff -r "$builds/web/site" "$unpacked/datewheel-$version-web" || fail "the web zip's files differ from the site"
 echo "the web zip holds the site"
+# The npm package: its manifest, README and LICENSE, the module (the
+# site's), its loader and their types.
+diff <(printf 'package/%s\n' LICENSE README.md calendar.d.ts calendar.js calendar.wasm package.json) \
+    <(tar -tzf "$dist/datewheel-calendar-$version.tgz" | LC_ALL=C sort) ||
+    fail "datewheel-calendar-$version.tgz does not hold exactly the npm package's files"
+tar -xzf "$dist/datewheel-calendar-$version.tgz" -C "$unpacked" package/calendar.wasm
+cmp "$unpacked/package/calendar.wasm" "$builds"/web/site/calendar.*.wasm ||
+    fail "the npm package's module is not the site's"
+echo "the npm package holds the site's module, its loader and their types"
 
 echo "== the source tarball, unpacked elsewhere, passes the README's two commands"
 mkdir "$CI_SCRATCH/unpacked-sources"
@@ -179,4 +189,4 @@ fi
 proved "dist.sh writes every release file reproducibly; every .deb is lintian-clean and every .rpm" \
     "rpmlint-clean; the $native_debian .deb and $native_uname .rpm install; every libdatewheel-dev and" \
     "datewheel-devel holds the library, and the $native_debian one serves the example program; $ran;" \
-    "the web zip holds the site; the source tarball builds and passes the tests"
+    "the web zip holds the site, and the npm package its module; the source tarball builds and passes the tests"
