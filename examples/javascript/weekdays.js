@@ -17,9 +17,9 @@ console.log(`12/25/2000: ${JSON.stringify(calendar.read("12/25/2000"))}`);
 const { problem, month, year } = calendar.read("02/29/2001");
 console.log(`02/29/2001: ${problem}, month ${month}, year ${year}`);
 
-// Dates by numbers, in the order day, month, year.
-const sunday = calendar.weekdayNumberOf(1, 1, 1);
-console.log(`01/01/1 is weekday ${sunday}; 02/29/2001, ${calendar.weekdayNumberOf(29, 2, 2001)}`);
+// Dates by numbers, in the order day, month, year: the weekday, 0 for
+// Sunday, or -1 for no such date.
+console.log(`01/01/1: weekday ${calendar.weekdayNumberOf(1, 1, 1)}; 02/29/2001: ${calendar.weekdayNumberOf(29, 2, 2001)}`);
 console.log(`February 1900 has ${calendar.daysInMonth(2, 1900)} days`);
 console.log(`the year after -1 is ${calendar.nextYear(-1)}`);
 

@@ -126,6 +126,7 @@ test("gives the limits of the calendar", () => {
     assert.equal(calendar.read(`${pad(monthsInYear + 1)}/01/2000`).problem, "monthRange");
     const lengths = Array.from({ length: monthsInYear }, (_, month) => calendar.daysInMonth(month + 1, 2000));
     assert.equal(Math.max(...lengths), longestMonth);
+    assert.ok(Object.isFrozen(calendar.limits));
 });
 
 // The record that readText fills has room for the longest name of each
@@ -178,7 +179,7 @@ test("gives the library's problem names and the weekday of a date by its numbers
     assert.deepEqual(new Set(names), new Set(texts.map((text) => calendar.read(text).problem)));
     assert.equal(names.length, texts.length);
     assert.equal(names[0], "none");
-    assert.ok(Object.isFrozen(names));
+    assert.ok(Object.isFrozen(names) && Object.isFrozen(calendar));
     // Past the last name, the module gives none.
     const { instance } = await WebAssembly.instantiate(await readFile(path.join(site, module)), {});
     instance.exports._initialize();
@@ -207,4 +208,10 @@ test("reads only texts", () => {
     for (const value of [20001225, null, undefined, ["12/25/2000"]]) {
         assert.throws(() => calendar.read(value), TypeError, String(value));
     }
+});
+
+test("answers through its functions taken apart from it", () => {
+    const { read, weekdayNumberOf, daysInMonth, nextYear, previousYear } = calendar;
+    assert.deepEqual([read("12/25/2000").name, weekdayNumberOf(25, 12, 2000), daysInMonth(2, 1900), nextYear(-1),
+        previousYear(1)], ["Monday", 1, 29, 1, -1]);
 });

@@ -99,8 +99,10 @@ test("passes tsc --strict with the TypeScript example", () => {
 test("refuses each wrong use of the package with its own error", async () => {
     const source = await readFile(here("package-refused.ts"), "utf8");
     await writeFile(path.join(typescript, "refused.ts"), source);
+    // With ES's declarations alone: the package's need neither the
+    // browser's nor node's.
     await writeFile(path.join(typescript, "tsconfig.refused.json"),
-        JSON.stringify({ extends: "./tsconfig.json", files: ["refused.ts"] }));
+        JSON.stringify({ extends: "./tsconfig.json", compilerOptions: { lib: ["es2022"] }, files: ["refused.ts"] }));
     const expected = source.split("\n").flatMap((line, index) => {
         const code = line.match(/\/\/ (TS\d+):/);
         return code === null ? [] : [`${index + 1}: ${code[1]}`];
