@@ -87,3 +87,32 @@ web_packages() {
     (cd web && npm ci --no-audit --no-fund)
     sha256sum <web/package-lock.json >"$stamp"
 }
+
+# Builds examples/cpp, the example program of docs/library.md, into $1
+# against an installed datewheel: under the prefix $2, or with no $2 where
+# the system keeps libraries. Once with CMake's find_package and once with
+# pkg-config; each program's output must be expected-output.txt byte for
+# byte, and neither build may have been given this project's warning or
+# hardening flags.
+build_example_against() {
+    local out=$1 prefix=${2:-} cmake_args=() pc_path=${PKG_CONFIG_PATH:-} pc
+    if [[ -n $prefix ]]; then
+        cmake_args=(-DCMAKE_PREFIX_PATH="$prefix")
+        pc=$(find "$prefix" -name datewheel.pc -print -quit)
+        [[ -n $pc ]] || fail "no datewheel.pc under $prefix"
+        pc_path=$(dirname "$pc")
+    fi
+    cmake -G Ninja -S examples/cpp -B "$out/cmake" "${cmake_args[@]}" >/dev/null
+    cmake --build "$out/cmake" >/dev/null
+    if grep -E -- '-fstack-protector|-fstack-clash|-fcf-protection|_FORTIFY_SOURCE|-W(all|extra|error|conversion)' \
+        "$out/cmake/build.ninja"; then
+        fail "the example's CMake build got flags of this project's own build"
+    fi
+    diff examples/cpp/expected-output.txt <("$out/cmake/weekdays") || fail "the example built with CMake"
+    local flags
+    flags=$(PKG_CONFIG_PATH=$pc_path pkg-config --cflags --libs datewheel)
+    # shellcheck disable=SC2086 # the flags are words
+    c++ -std=c++20 -o "$out/weekdays" examples/cpp/weekdays.cpp $flags
+    diff examples/cpp/expected-output.txt <("$out/weekdays") || fail "the example built with pkg-config ($flags)"
+    echo "the example built with find_package(datewheel 1.1) and with pkg-config ($flags) prints expected-output.txt"
+}

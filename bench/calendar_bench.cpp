@@ -1,7 +1,10 @@
 // Nanoseconds per date text, from text to weekday name: datewheel's path
-// against the same job done with the standard library (std::from_chars for
+// against the same steps taken with the standard library (std::from_chars for
 // the fields, std::chrono::year_month_day::ok() for the check, sys_days for
-// the weekday), over the same few thousand varied texts.
+// the weekday), over the same few thousand varied texts. std::chrono counts in
+// another calendar, the proleptic Gregorian one, so the two name many of these
+// dates differently: what is compared is the cost of the steps, on texts that
+// both take for dates or both reject.
 //
 //   cmake --workflow --preset bench && build/bench/bench/calendar_bench
 #include <benchmark/benchmark.h>
@@ -17,7 +20,7 @@
 #include <string_view>
 #include <vector>
 
-#include "calendar.hpp"
+#include <datewheel/calendar.hpp>
 
 namespace {
 
@@ -55,7 +58,7 @@ bool parseField(const char* first, const char* last, int& value) {
 }
 
 // The standard library's way: an empty view for a text that is not a date.
-std::string_view standardWeekdayOf(const std::string& text) {
+std::string_view standardWeekdayOf(std::string_view text) {
     static constexpr std::array<std::string_view, 7> kNames = {
         "Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"};
     if (text.size() <= 5 || text[2] != '/' || text[5] != '/') {
@@ -79,7 +82,7 @@ std::string_view standardWeekdayOf(const std::string& text) {
     return kNames[weekday{sys_days{date}}.c_encoding()];
 }
 
-template <std::string_view (*WeekdayOf)(const std::string&)>
+template <std::string_view (*WeekdayOf)(std::string_view)>
 void perDate(benchmark::State& state) {
     const auto& all = texts();
     for (auto _ : state) {

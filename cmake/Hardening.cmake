@@ -174,8 +174,9 @@ function(datewheel_harden_library target)
     target_compile_options(${target} PRIVATE ${_datewheel_reproducible})
     if(DATEWHEEL_HARDEN)
         target_compile_options(${target} PRIVATE ${_datewheel_compile_hardening})
-        # Whatever links the target links what these flags need.
-        target_link_options(${target} INTERFACE ${_datewheel_hardening_flags})
+        # Whatever links the target in this build links what these flags
+        # need; a program that links the installed library chooses its own.
+        target_link_options(${target} INTERFACE "$<BUILD_INTERFACE:${_datewheel_hardening_flags}>")
     endif()
 endfunction()
 

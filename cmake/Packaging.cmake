@@ -1,6 +1,9 @@
-# Installation, and the packages made from it: a Debian package, an RPM
-# where rpmbuild is installed, and the source tarball, all from
-# `cmake --workflow --preset package` (or cpack in a build directory).
+# Installation, and the packages made from it: Debian packages, RPMs where
+# rpmbuild is installed, and the source tarball, all from
+# `cmake --workflow --preset package` (or cpack in a build directory). Each
+# of the program and the library for other programs (cmake/LibraryPackage.cmake)
+# has a package of its own: datewheel and libdatewheel-dev, datewheel and
+# datewheel-devel.
 #
 # The packages are reproducible: their time stamps come from
 # SOURCE_DATE_EPOCH when it is set, otherwise from the last commit, otherwise
@@ -99,7 +102,11 @@ else()
 endif()
 
 # --- What is installed --------------------------------------------------------
-install(TARGETS datewheel RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# In components, from which the packages are put together (see the end of
+# this file): the program with its documents (program), lintian's overrides
+# for it (lintian), the library (library; rpmlibrary for the RPM) and the
+# Debian documents of its package (librarydocs).
+install(TARGETS datewheel RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT program)
 # A stripped install (and so every package) also loses the sections that
 # Debian's tools remove: the compilers' version strings.
 if(CMAKE_OBJCOPY)
@@ -108,10 +115,16 @@ if(CMAKE_OBJCOPY)
             execute_process(COMMAND \"${CMAKE_OBJCOPY}\" --remove-section=.comment --remove-section=.note
                 \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/$<TARGET_FILE_NAME:datewheel>\"
                 COMMAND_ERROR_IS_FATAL ANY)
-        endif()")
+        endif()" COMPONENT program)
 endif()
-install(FILES ${manual_page} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
-install(FILES ${changelog} ${generated}/copyright DESTINATION ${CMAKE_INSTALL_DOCDIR})
+install(FILES ${manual_page} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1 COMPONENT program)
+install(FILES ${changelog} ${generated}/copyright DESTINATION ${CMAKE_INSTALL_DOCDIR} COMPONENT program)
+# Each package has its own folder of them.
+install(FILES ${changelog} ${generated}/copyright DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/libdatewheel-dev
+    COMPONENT librarydocs EXCLUDE_FROM_ALL)
+install(FILES ${changelog} ${generated}/copyright DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/datewheel-devel
+    COMPONENT rpmlibrary EXCLUDE_FROM_ALL)
+include(LibraryPackage)
 # Lintian takes a static program for a mistake; the override of its link
 # mode (static-pie or static) says why it is not. A dynamic one needs none.
 set(lintian_overrides ${PROJECT_SOURCE_DIR}/packaging/lintian-overrides.${DATEWHEEL_LINK_MODE})
@@ -124,6 +137,18 @@ endif()
 # --- Packages -------------------------------------------------------------------
 # The values below reach cpack exactly as written, backslashes and all.
 set(CPACK_VERBATIM_VARIABLES ON)
+# One package for each group of components, as CPackProjectConfig puts them
+# together for each kind of package.
+set(CPACK_DEB_COMPONENT_INSTALL ON)
+set(CPACK_RPM_COMPONENT_INSTALL ON)
+set(CPACK_COMPONENTS_GROUPING ONE_PER_GROUP)
+set(DATEWHEEL_LIBRARY_DESCRIPTION
+    "The calendar of datewheel as a C++20 library: the reading of a date text
+(mm/dd/year) and the weekday of a date, for years from -999999999 to
+999999999, in a calendar with a leap day in every fourth year, no year 0
+and one unbroken week across 1 BC to AD 1. Mostly constexpr headers, a
+static library, a CMake package (find_package(datewheel)) and a pkg-config
+file.")
 set(CPACK_PACKAGE_NAME datewheel)
 set(CPACK_PACKAGE_VENDOR "The datewheel developers")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "name the day of the week of a date")
@@ -164,10 +189,15 @@ set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${DATEWHEEL_MAINTAINER}")
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "${CPACK_PACKAGE_DESCRIPTION}")
+set(CPACK_DEBIAN_PROGRAM_PACKAGE_NAME datewheel)
 if(DATEWHEEL_LINK_MODE STREQUAL "dynamic")
     # A dynamically linked program depends on the C and C++ libraries.
-    set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+    set(CPACK_DEBIAN_PROGRAM_PACKAGE_SHLIBDEPS ON)
 endif()
+set(CPACK_DEBIAN_DEV_PACKAGE_NAME libdatewheel-dev)
+set(CPACK_DEBIAN_DEV_PACKAGE_SECTION libdevel)
+# (Its first line is the summary of both packages.)
+set(CPACK_DEBIAN_DEV_DESCRIPTION "${DATEWHEEL_LIBRARY_DESCRIPTION}")
 
 set(CPACK_RPM_FILE_NAME RPM-DEFAULT)
 set(CPACK_RPM_PACKAGE_SUMMARY "Name the day of the week of a date")
@@ -175,6 +205,10 @@ set(CPACK_RPM_PACKAGE_LICENSE MIT)
 set(CPACK_RPM_PACKAGE_GROUP "Applications/Productivity")
 set(CPACK_RPM_PACKAGE_DESCRIPTION "${CPACK_PACKAGE_DESCRIPTION}")
 set(CPACK_RPM_CHANGELOG_FILE ${generated}/changelog.rpm)
+set(CPACK_RPM_MAIN_COMPONENT program)
+set(CPACK_RPM_DEVEL_PACKAGE_SUMMARY "The weekday of a date: the calendar of datewheel as a C++ library")
+set(CPACK_RPM_DEVEL_PACKAGE_GROUP "Development/Libraries")
+set(CPACK_RPM_DEVEL_PACKAGE_DESCRIPTION "${DATEWHEEL_LIBRARY_DESCRIPTION}")
 # The packager; the build's time and host from SOURCE_DATE_EPOCH and a fixed
 # name, so that two builds give the same package; and no /usr/lib/.build-id
 # links, which belong in a debuginfo package.
@@ -183,8 +217,10 @@ set(CPACK_RPM_SPEC_MORE_DEFINE "%define packager ${DATEWHEEL_MAINTAINER}
 %define clamp_mtime_to_source_date_epoch 1
 %define _buildhost reproducible
 %define _build_id_links none")
-# The package owns its own directory under doc, not the standard ones.
-list(APPEND CPACK_RPM_EXCLUDE_FROM_AUTO_FILELIST_ADDITION /usr/${CMAKE_INSTALL_MANDIR} /usr/${CMAKE_INSTALL_MANDIR}/man1)
+# The packages own their own folders (under doc, include/datewheel, cmake/datewheel),
+# not the standard ones.
+list(APPEND CPACK_RPM_EXCLUDE_FROM_AUTO_FILELIST_ADDITION /usr/${CMAKE_INSTALL_MANDIR} /usr/${CMAKE_INSTALL_MANDIR}/man1
+    /usr/${DATEWHEEL_RPM_LIBRARY_DIR}/cmake /usr/${DATEWHEEL_RPM_LIBRARY_DIR}/pkgconfig)
 
 # The source tarball: datewheel-<version>/ with the sources and the time of
 # the sources, without git, the build trees and (see CPackProjectConfig) any

@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
 # Writes what the README and docs/ say of things that have a home elsewhere:
-# the target lists and tables, from cmake/targets.txt, and the figures of
-# the build's output (the module's and the site's sizes, the number of the
-# site's files, the number of tests, the version in the packages' names),
-# from the builds of the test and web presets.
+# the target lists and tables, from cmake/targets.txt; the figures of the
+# build's output (the module's, the site's and the npm package's sizes, the
+# number of the site's files, the number of tests, the version in the
+# packages' names), from the builds of the test and web presets; and the
+# example programs of docs/library.md, their builds and their output, from
+# examples/cpp/, examples/javascript/ and examples/typescript/, which CI
+# builds, runs and type-checks.
 #
 #   docs/update.sh            writes them into the files
 #   docs/update.sh --check    changes nothing, and fails with the difference
@@ -35,16 +38,31 @@ in_words() { if (($1 < ${#words[@]})); then echo "${words[$1]}"; else echo "$1";
 site_files=("$site"/*)
 site_bytes=$(du -cb "${site_files[@]}" | tail -n 1 | cut -f 1)
 module_bytes=$(stat -c %s "$site"/calendar*.wasm)
+npm_package=(build/web/datewheel-calendar-*.tgz)
 tests=$(ctest --test-dir build/test -N | sed -n 's/^Total Tests: //p')
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' build/test/CMakeCache.txt)
 
 declare -A parts=(
     [module-bytes]=$(grouped "$module_bytes")
+    [npm-package-bytes]=$(grouped "$(stat -c %s "${npm_package[@]}")")
     [site-bytes]=$(grouped "$site_bytes")
     [site-kib]=$(awk -v b="$site_bytes" 'BEGIN { printf "%.1f", b / 1024 }')
     [site-files]=$(in_words ${#site_files[@]})
     [tests]=$tests
 )
+
+# --- The example programs -----------------------------------------------------
+
+# A file of examples/ as a fenced block of the language $2.
+fenced() { printf '\n```%s\n%s\n```\n' "$2" "$(cat "examples/$1")"; }
+parts[example-cpp]="$(fenced cpp/weekdays.cpp cpp)"$'\n'
+parts[example-cpp-cmake]="$(fenced cpp/CMakeLists.txt cmake)"$'\n'
+parts[example-cpp-output]="$(fenced cpp/expected-output.txt "")"$'\n'
+parts[example-js]="$(fenced javascript/weekdays.js js)"$'\n'
+parts[example-js-package]="$(fenced javascript/package.json json)"$'\n'
+parts[example-js-output]="$(fenced javascript/expected-output.txt "")"$'\n'
+parts[example-ts]="$(fenced typescript/weekdays.ts ts)"$'\n'
+parts[example-ts-config]="$(fenced typescript/tsconfig.json json)"$'\n'
 
 # --- The targets --------------------------------------------------------------
 

@@ -5,13 +5,17 @@
 #   packaging/dist.sh [DIR]
 #
 #   datewheel-<version>.tar.gz               the sources
-#   datewheel_<version>_<debian-arch>.deb    for each target with a Debian architecture
-#   datewheel-<version>-1.<rpm-arch>.rpm     for each target marked rpm
+#   datewheel_<version>_<debian-arch>.deb    for each target with a Debian architecture,
+#   libdatewheel-dev_<version>_<debian-arch>.deb  with the library for C++ beside it
+#   datewheel-<version>-1.<rpm-arch>.rpm     for each target marked rpm,
+#   datewheel-devel-<version>-1.<rpm-arch>.rpm    with the library for C++ beside it
 #   datewheel-<version>-<arch>-linux.tar.gz  the program, its manual page, LICENSE
 #                                            and README.md in one folder
 #   datewheel-<version>-<arch>-windows.zip   datewheel.exe, LICENSE.txt and
 #                                            README.txt (CRLF) in one folder
 #   datewheel-<version>-web.zip              the web page's site in one folder
+#   datewheel-calendar-<version>.tgz         the calendar for JavaScript, an npm
+#                                            package (npm install ./<file>)
 #   SHA256SUMS                               for `sha256sum -c SHA256SUMS`
 #
 # for every target of cmake/targets.txt, each built with its release preset.
@@ -46,7 +50,7 @@ trap 'rm -rf "$stage"' EXIT
 
 mkdir -p "$out"
 # Only what an earlier run wrote: DIR may hold other files.
-rm -f "$out"/datewheel[-_]* "$out/SHA256SUMS"
+rm -f "$out"/datewheel[-_]* "$out"/libdatewheel-dev_* "$out/SHA256SUMS"
 
 # A release build with the release preset of a target: `release` for the
 # build machine's own, <preset>-release for the others. On failure, the end
@@ -110,7 +114,7 @@ release_files() {
         case $kind in
         deb | rpm)
             (cd "$dir" && cpack -G "${kind^^}" >>"$dir.log")
-            mv "$dir"/datewheel*."$kind" "$out/"
+            mv "$dir"/*."$kind" "$out/"
             ;;
         linux)
             folder=datewheel-$version-$processor-linux
@@ -144,9 +148,11 @@ for file in "${site[@]}"; do
     install -m 0644 "$builds/web/site/$file" "$stage/$folder/"
 done
 pack_zip "$folder" "${site[@]}"
+# The calendar for JavaScript, as the web build packs it.
+cp "$builds/web/datewheel-calendar-$version.tgz" "$out/"
 
 cd "$out"
-mapfile -t files < <(LC_ALL=C ls datewheel[-_]*)
+mapfile -t files < <(LC_ALL=C ls datewheel[-_]* libdatewheel-dev_*)
 sha256sum "${files[@]}" >SHA256SUMS
 echo "-- in $out:"
 LC_ALL=C ls -l "${files[@]}" SHA256SUMS | awk '{ printf "%9d  %s\n", $5, $9 }'

@@ -15,7 +15,7 @@
 #include <string>
 #include <string_view>
 
-#include "calendar.hpp"
+#include <datewheel/calendar.hpp>
 #include "platform.hpp"
 #include "usage.hpp"
 

@@ -1,12 +1,14 @@
 // The date text check: which texts are dates of the calendar.
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <string>
+#include <string_view>
 #include <vector>
 
-#include "calendar.hpp"
+#include <datewheel/calendar.hpp>
 #include "julian_reference.hpp"
 #include "printable.hpp"
 
@@ -22,7 +24,7 @@ struct TextCase {
 
 using reference::printable;
 
-void expectVerdicts(bool (*check)(const std::string&), const std::vector<TextCase>& cases) {
+void expectVerdicts(bool (*check)(std::string_view), const std::vector<TextCase>& cases) {
     for (const auto& [text, accepted] : cases) {
         EXPECT_EQ(check(text), accepted) << '"' << printable(text) << '"';
     }
@@ -175,11 +177,11 @@ TEST(IsADate, AgreesWithPlainRulesOverAGrid) {
                                       day <= reference::daysInMonth(year, month);
                 ASSERT_EQ(isADate(text), expected) << text;
                 ASSERT_EQ(dateProblem(text) == DateProblem::none, expected) << text;
-                const DateFields fields = dateFields(text);
+                const DateFields fields = readDate(text).fields;
                 const bool monthOk = month >= 1 && month <= 12;
-                ASSERT_EQ(fields.month, monthOk ? month : 0) << text;
-                ASSERT_EQ(fields.day, expected ? day : 0) << text;
-                ASSERT_EQ(fields.year, yearOk ? year : 0) << text;
+                ASSERT_EQ(fields.month.value, monthOk ? month : 0) << text;
+                ASSERT_EQ(fields.day.value, expected ? day : 0) << text;
+                ASSERT_EQ(fields.year.value, yearOk ? year : 0) << text;
             }
         }
     }
@@ -241,8 +243,8 @@ TEST(IsAMonth, Verdicts) {
 TEST(IsADayNum, Verdicts) {
     struct Case {
         std::string text;
-        Year year;
-        Month month;
+        std::int32_t year;
+        std::int32_t month;
         bool negativeYear;
         bool accepted;
     };
@@ -274,7 +276,7 @@ TEST(IsADayNum, Verdicts) {
         {"32", 2000, 12, false, false},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(isADayNum(c.text, c.year, c.month, c.negativeYear), c.accepted)
+        EXPECT_EQ(isADayNum(c.text, Year{c.year}, Month{c.month}, c.negativeYear), c.accepted)
             << '"' << printable(c.text) << "\" " << c.month << '/' << c.year
             << (c.negativeYear ? " (negative)" : "");
     }
@@ -285,65 +287,68 @@ TEST(IsADayNum, Verdicts) {
 TEST(DateFields, ReadsEachFieldThatStandsInItsPlace) {
     struct Case {
         std::string text;
-        DateFields fields;
+        std::int32_t month;
+        std::int32_t day;
+        std::int32_t year;
     };
     const std::vector<Case> cases = {
-        {"12/25/2000", {12, 25, 2000}},
-        {"02/29/-1", {2, 29, -1}},
-        {"01/01/-000999999999", {1, 1, -999'999'999}},
-        {"02/29/2001", {2, 0, 2001}},  // the month and year of a day that does not exist
-        {"02/29/200", {2, 29, 200}},   // half of 02/29/2001, and a date of its own
-        {"04/31/2000", {4, 0, 2000}},
-        {"13/01/2000", {0, 0, 2000}},
-        {"12/25/0", {12, 0, 0}},
-        {"12/25/1000000000", {12, 0, 0}},
-        {"12/25/", {12, 0, 0}},
-        {"12/2", {12, 0, 0}},
-        {"12/", {12, 0, 0}},
-        {"12", {0, 0, 0}},  // a month is read only with its '/'
-        {"1/25/2000", {0, 0, 0}},
-        {"12-25-2000", {0, 0, 0}},
-        {"12/25-2000", {12, 0, 0}},
-        {"12/25/2000 ", {12, 0, 0}},
-        {"hello", {0, 0, 0}},
-        {"", {0, 0, 0}},
+        {"12/25/2000", 12, 25, 2000},
+        {"02/29/-1", 2, 29, -1},
+        {"01/01/-000999999999", 1, 1, -999'999'999},
+        {"02/29/2001", 2, 0, 2001},  // the month and year of a day that does not exist
+        {"02/29/200", 2, 29, 200},   // half of 02/29/2001, and a date of its own
+        {"04/31/2000", 4, 0, 2000},
+        {"13/01/2000", 0, 0, 2000},
+        {"12/25/0", 12, 0, 0},
+        {"12/25/1000000000", 12, 0, 0},
+        {"12/25/", 12, 0, 0},
+        {"12/2", 12, 0, 0},
+        {"12/", 12, 0, 0},
+        {"12", 0, 0, 0},  // a month is read only with its '/'
+        {"1/25/2000", 0, 0, 0},
+        {"12-25-2000", 0, 0, 0},
+        {"12/25-2000", 12, 0, 0},
+        {"12/25/2000 ", 12, 0, 0},
+        {"hello", 0, 0, 0},
+        {"", 0, 0, 0},
     };
-    for (const auto& [text, expected] : cases) {
-        const DateFields fields = dateFields(text);
-        EXPECT_EQ(fields.month, expected.month) << '"' << printable(text) << '"';
-        EXPECT_EQ(fields.day, expected.day) << '"' << printable(text) << '"';
-        EXPECT_EQ(fields.year, expected.year) << '"' << printable(text) << '"';
+    for (const auto& [text, month, day, year] : cases) {
+        const DateFields fields = readDate(text).fields;
+        EXPECT_EQ(fields.month.value, month) << '"' << printable(text) << '"';
+        EXPECT_EQ(fields.day.value, day) << '"' << printable(text) << '"';
+        EXPECT_EQ(fields.year.value, year) << '"' << printable(text) << '"';
     }
 }
 
 TEST(DaysInMonth, CountsTheMonthsOfEveryYear) {
-    for (Year year = -13; year <= 13; ++year) {
-        for (Month month = 1; month <= 12; ++month) {
-            EXPECT_EQ(daysInMonth(month, year), year == 0 ? 0 : reference::daysInMonth(year, month))
+    for (std::int32_t year = -13; year <= 13; ++year) {
+        for (std::int32_t month = 1; month <= 12; ++month) {
+            EXPECT_EQ(daysInMonth(Month{month}, Year{year}),
+                      year == 0 ? 0 : reference::daysInMonth(year, month))
                 << month << '/' << year;
         }
     }
-    EXPECT_EQ(daysInMonth(2, 1900), 29);
-    EXPECT_EQ(daysInMonth(2, kMaxYear - 3), 29);
-    EXPECT_EQ(daysInMonth(2, kMinYear + 2), 29);  // -999,999,997
-    EXPECT_EQ(daysInMonth(12, kMaxYear), 31);
-    EXPECT_EQ(daysInMonth(1, kMinYear), 31);
+    EXPECT_EQ(daysInMonth(Month{2}, Year{1900}), 29);
+    EXPECT_EQ(daysInMonth(Month{2}, Year{kMaxYear - 3}), 29);
+    EXPECT_EQ(daysInMonth(Month{2}, Year{kMinYear + 2}), 29);  // -999,999,997
+    EXPECT_EQ(daysInMonth(Month{12}, Year{kMaxYear}), 31);
+    EXPECT_EQ(daysInMonth(Month{1}, Year{kMinYear}), 31);
 }
 
 TEST(DaysInMonth, IsZeroWhereThereIsNoSuchMonth) {
-    for (const Year year : {0, kMaxYear + 1, kMinYear - 1, INT32_MAX, INT32_MIN}) {
-        EXPECT_EQ(daysInMonth(1, year), 0) << year;
+    for (const std::int32_t year : {0, kMaxYear + 1, kMinYear - 1, INT32_MAX, INT32_MIN}) {
+        EXPECT_EQ(daysInMonth(Month{1}, Year{year}), 0) << year;
     }
-    for (const Month month : {0, 13, -1, INT32_MIN, INT32_MAX}) {
-        EXPECT_EQ(daysInMonth(month, 2000), 0) << month;
+    for (const std::int32_t month : {0, 13, -1, INT32_MIN, INT32_MAX}) {
+        EXPECT_EQ(daysInMonth(Month{month}, Year{2000}), 0) << month;
     }
 }
 
 TEST(NeighbouringYears, StepOverYearZeroAndStopAtTheEnds) {
     struct Case {
-        Year year;
-        Year next;
-        Year previous;
+        std::int32_t year;
+        std::int32_t next;
+        std::int32_t previous;
     };
     const std::vector<Case> cases = {
         {2000, 2001, 1999},
@@ -358,8 +363,8 @@ TEST(NeighbouringYears, StepOverYearZeroAndStopAtTheEnds) {
         {INT32_MIN, 0, 0},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(nextYear(c.year), c.next) << c.year;
-        EXPECT_EQ(previousYear(c.year), c.previous) << c.year;
+        EXPECT_EQ(nextYear(Year{c.year}).value, c.next) << c.year;
+        EXPECT_EQ(previousYear(Year{c.year}).value, c.previous) << c.year;
     }
 }
 
@@ -427,6 +432,41 @@ TEST(DateProblem, NamesTheFirstThingWrong) {
     for (const auto& [text, problem] : cases) {
         EXPECT_EQ(dateProblemName(dateProblem(text)), dateProblemName(problem))
             << '"' << printable(text) << '"';
+    }
+}
+
+// Each problem's name as it is written here, not as the list under test has
+// it: two names swapped there, or one misspelt, fails.
+TEST(DateProblem, IsNamedAsItsEnumeratorIsWritten) {
+    using enum DateProblem;
+    struct Named {
+        DateProblem problem;
+        std::string_view name;
+    };
+    const std::vector<Named> problems = {
+        {none, "none"},
+        {empty, "empty"},
+        {spaceAtStart, "spaceAtStart"},
+        {spaceAtEnd, "spaceAtEnd"},
+        {monthDigits, "monthDigits"},
+        {monthRange, "monthRange"},
+        {slashAfterMonth, "slashAfterMonth"},
+        {dayDigits, "dayDigits"},
+        {slashAfterDay, "slashAfterDay"},
+        {yearMissing, "yearMissing"},
+        {yearDigits, "yearDigits"},
+        {yearZero, "yearZero"},
+        {yearTooLate, "yearTooLate"},
+        {yearTooEarly, "yearTooEarly"},
+        {dayZero, "dayZero"},
+        {leapDayInCommonYear, "leapDayInCommonYear"},
+        {dayPastMonthEnd, "dayPastMonthEnd"},
+    };
+    // Every problem, in the enum's order, and no name for anything else.
+    ASSERT_EQ(problems.size(), kDateProblemNames.size());
+    for (std::size_t i = 0; i < problems.size(); ++i) {
+        EXPECT_EQ(static_cast<std::size_t>(problems[i].problem), i) << problems[i].name;
+        EXPECT_EQ(dateProblemName(problems[i].problem), problems[i].name);
     }
 }
 

@@ -7,16 +7,16 @@
 #include <string_view>
 #include <vector>
 
-#include "calendar.hpp"
+#include <datewheel/calendar.hpp>
 #include "julian_reference.hpp"
 
 namespace datewheel {
 namespace {
 
 struct KnownDate {
-    Month month;
-    Day day;
-    Year year;
+    std::int32_t month;
+    std::int32_t day;
+    std::int32_t year;
     Serial serial;
     std::string name;
 };
@@ -43,7 +43,7 @@ TEST(DayNumber, KnownDates) {
     };
     for (const auto& d : dates) {
         const bool negativeYear = d.year < 0;
-        const Serial serial = dayNumber(d.day, d.month, d.year, negativeYear);
+        const Serial serial = dayNumber(Day{d.day}, Month{d.month}, Year{d.year}, negativeYear);
         EXPECT_EQ(serial, d.serial) << d.month << '/' << d.day << '/' << d.year;
         EXPECT_EQ(weekdayName(serial, negativeYear), d.name) << d.month << '/' << d.day << '/' << d.year;
     }
@@ -61,12 +61,12 @@ TEST(DayNumber, LeapDaysCountsTheFourYearRule) {
 TEST(DayNumber, DaysThisYearRunFromOneToTheYearLength) {
     for (const std::int64_t year : {2001, 2000, 1900, 4}) {
         const std::int32_t length = year % 4 == 0 ? 366 : 365;
-        EXPECT_EQ(positiveDaysThisYear(1, 1, year), 1) << year;
-        EXPECT_EQ(positiveDaysThisYear(1, 3, year), length - 305) << year;
-        EXPECT_EQ(positiveDaysThisYear(31, 12, year), length) << year;
-        EXPECT_EQ(negativeDaysThisYear(31, 12, year), 1) << year;
-        EXPECT_EQ(negativeDaysThisYear(28, 2, year), 307 + (length - 365)) << year;
-        EXPECT_EQ(negativeDaysThisYear(1, 1, year), length) << year;
+        EXPECT_EQ(positiveDaysThisYear(Day{1}, Month{1}, year), 1) << year;
+        EXPECT_EQ(positiveDaysThisYear(Day{1}, Month{3}, year), length - 305) << year;
+        EXPECT_EQ(positiveDaysThisYear(Day{31}, Month{12}, year), length) << year;
+        EXPECT_EQ(negativeDaysThisYear(Day{31}, Month{12}, year), 1) << year;
+        EXPECT_EQ(negativeDaysThisYear(Day{28}, Month{2}, year), 307 + (length - 365)) << year;
+        EXPECT_EQ(negativeDaysThisYear(Day{1}, Month{1}, year), length) << year;
     }
 }
 
@@ -89,25 +89,25 @@ void walkYears(std::int64_t first, std::int64_t last) {
         if (y == 0) {
             continue;
         }
-        const auto year = static_cast<Year>(y);
-        const bool negativeYear = year < 0;
-        for (Month month = 1; month <= 12; ++month) {
-            const Day length = reference::daysInMonth(year, month);
-            for (Day day = 1; day <= length; ++day) {
-                const Serial serial = dayNumber(day, month, year, negativeYear);
+        const Year year{static_cast<std::int32_t>(y)};
+        const bool negativeYear = y < 0;
+        for (std::int32_t month = 1; month <= 12; ++month) {
+            const std::int32_t length = reference::daysInMonth(y, month);
+            for (std::int32_t day = 1; day <= length; ++day) {
+                const Serial serial = dayNumber(Day{day}, Month{month}, year, negativeYear);
                 const std::string_view name = weekdayName(serial, negativeYear);
-                const Serial expectedSerial = reference::serialNumber(year, month, day);
-                const int index = reference::weekdayIndex(year, month, day);
+                const Serial expectedSerial = reference::serialNumber(y, month, day);
+                const int index = reference::weekdayIndex(y, month, day);
                 if (serial != expectedSerial ||
                     name != reference::kNamesFromMonday[static_cast<std::size_t>(index)]) {
-                    FAIL() << month << '/' << day << '/' << year << ": serial " << serial << ", expected "
+                    FAIL() << month << '/' << day << '/' << y << ": serial " << serial << ", expected "
                            << expectedSerial << "; " << name << ", expected "
                            << reference::kNamesFromMonday[static_cast<std::size_t>(index)];
                 }
                 if (previousIndex >= 0) {
                     const Serial step = previousSerial == -1 ? 2 : 1;  // no day has number 0
                     if (serial != previousSerial + step || index != (previousIndex + 1) % 7) {
-                        FAIL() << month << '/' << day << '/' << year << " does not follow the day before it";
+                        FAIL() << month << '/' << day << '/' << y << " does not follow the day before it";
                     }
                 }
                 previousSerial = serial;
@@ -129,21 +129,20 @@ TEST(DayNumber, MatchesJulianDayNumbersAtTheHighEnd) { walkYears(kMaxYear - 1000
 // stride so that every phase of the four-year and seven-day cycles occurs.
 TEST(DayNumber, MatchesJulianDayNumbersAcrossTheWholeRange) {
     struct MonthDay {
-        Month month;
-        Day day;
+        std::int32_t month;
+        std::int32_t day;
     };
     constexpr MonthDay kProbes[] = {{1, 1}, {2, 28}, {3, 1}, {12, 31}};
     for (std::int64_t y = kMinYear; y <= kMaxYear; y += 99'991) {
         if (y == 0) {
             continue;
         }
-        const auto year = static_cast<Year>(y);
         for (const auto [month, day] : kProbes) {
-            const Serial serial = dayNumber(day, month, year, year < 0);
-            ASSERT_EQ(serial, reference::serialNumber(year, month, day))
-                << month << '/' << day << '/' << year;
-            ASSERT_EQ(weekdayName(serial, year < 0), reference::weekdayName(year, month, day))
-                << month << '/' << day << '/' << year;
+            const Serial serial =
+                dayNumber(Day{day}, Month{month}, Year{static_cast<std::int32_t>(y)}, y < 0);
+            ASSERT_EQ(serial, reference::serialNumber(y, month, day)) << month << '/' << day << '/' << y;
+            ASSERT_EQ(weekdayName(serial, y < 0), reference::weekdayName(y, month, day))
+                << month << '/' << day << '/' << y;
         }
     }
 }

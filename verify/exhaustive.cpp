@@ -23,15 +23,13 @@
 #include <thread>
 #include <vector>
 
-#include "calendar.hpp"
+#include <datewheel/calendar.hpp>
 #include "julian_reference.hpp"
 #include "printable.hpp"
 #include "terminal.hpp"
 #include "walks.hpp"
 
 namespace {
-
-using datewheel::Year;
 
 constexpr std::int64_t kYearsPerChunk = 100'000;
 constexpr std::uint64_t kShortTextsPerChunk = 20'000'000;
@@ -174,8 +172,8 @@ verify::Tally run(const Chunk& chunk, verify::Mismatches& mismatches) {
                                       static_cast<std::uint64_t>(chunk.last),
                                       mismatches);
     }
-    const auto first = static_cast<Year>(chunk.first);
-    const auto last = static_cast<Year>(chunk.last);
+    const auto first = static_cast<std::int32_t>(chunk.first);
+    const auto last = static_cast<std::int32_t>(chunk.last);
     verify::Tally tally = verify::walkDates(first, last, mismatches);
     tally += verify::walkYearTexts(first, last, mismatches);
     return tally;

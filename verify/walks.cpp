@@ -19,6 +19,11 @@ using datewheel::Month;
 using datewheel::Serial;
 using datewheel::Year;
 
+// Month and day numbers of the walks, which are made into the calendar's
+// types where they are passed to it.
+using MonthNumber = std::int32_t;
+using DayNumber = std::int32_t;
+
 // The leap rule as a person states it: every fourth year from year 4 on, and
 // before year 1 the years -1, -5, -9, ... (C++'s remainder takes the sign of
 // the year, so those leave -1).
@@ -26,7 +31,7 @@ constexpr bool isLeapYear(std::int64_t year) { return year > 0 ? year % 4 == 0 :
 
 // February has 28 days or 29; of the others, the odd months up to July and
 // the even months from August on have 31 days, the rest 30.
-constexpr Day monthLength(std::int64_t year, Month month) {
+constexpr DayNumber monthLength(std::int64_t year, MonthNumber month) {
     if (month == 2) {
         return isLeapYear(year) ? 29 : 28;
     }
@@ -50,16 +55,16 @@ const std::array<std::string, 33>& dayTexts() {
 }
 
 struct MonthDay {
-    Month month;
-    Day day;
+    MonthNumber month;
+    DayNumber day;
 };
 
 // The 366 days of a leap year, in order.
 constexpr std::array<MonthDay, 366> kLeapYearDays = [] {
     std::array<MonthDay, 366> days{};
     std::size_t i = 0;
-    for (Month month = 1; month <= 12; ++month) {
-        for (Day day = 1; day <= monthLength(4, month); ++day) {
+    for (MonthNumber month = 1; month <= 12; ++month) {
+        for (DayNumber day = 1; day <= monthLength(4, month); ++day) {
             days[i++] = {month, day};
         }
     }
@@ -73,7 +78,7 @@ std::string quoted(std::string_view text) {
     return out;
 }
 
-std::string dateText(Month month, Day day, std::int64_t year) {
+std::string dateText(MonthNumber month, DayNumber day, std::int64_t year) {
     char text[32];
     std::snprintf(text, sizeof text, "%02d/%02d/%lld", month, day, static_cast<long long>(year));
     return text;
@@ -115,17 +120,17 @@ struct MonthWalk {
 // Describes what went wrong on one day of a month, asking the calendar again.
 [[gnu::cold, gnu::noinline]] void reportDay(Mismatches& mismatches,
                                             const MonthWalk& walk,
-                                            Day day,
-                                            Day length) {
+                                            DayNumber day,
+                                            DayNumber length) {
     report(mismatches, [&] {
         const auto& days = dayTexts();
         const auto offset = static_cast<std::size_t>(day - 1);  // [0, 30]
-        const Serial serial = datewheel::dayNumber(day, walk.month, walk.year, walk.negative);
+        const Serial serial = datewheel::dayNumber(Day{day}, walk.month, walk.year, walk.negative);
         const bool accepted = datewheel::isADayNum(days[offset + 1], walk.year, walk.month, walk.negative);
-        std::string text = dateText(walk.month, day, walk.year) + ": dayNumber " + std::to_string(serial) +
-                           ", expected " + std::to_string(walk.firstSerial + static_cast<Serial>(offset)) +
-                           "; weekdayName " + std::string(datewheel::weekdayName(serial, walk.negative)) +
-                           ", expected " +
+        std::string text = dateText(walk.month.value, day, walk.year.value) + ": dayNumber " +
+                           std::to_string(serial) + ", expected " +
+                           std::to_string(walk.firstSerial + static_cast<Serial>(offset)) + "; weekdayName " +
+                           std::string(datewheel::weekdayName(serial, walk.negative)) + ", expected " +
                            std::string(reference::kNamesFromMonday[(walk.firstWeekday + offset) % 7]) +
                            "; isADayNum " + yesNo(accepted) + ", expected yes";
         if (day == length) {
@@ -141,7 +146,7 @@ struct MonthWalk {
 // after the last counts against the last. This loop is where the whole run
 // spends its time, nearly all of it in the three calls into the calendar: it
 // is kept small and out of line, so that its state stays in registers.
-[[gnu::noinline]] std::uint64_t walkMonth(const MonthWalk& walk, Day length, Mismatches& mismatches) {
+[[gnu::noinline]] std::uint64_t walkMonth(const MonthWalk& walk, DayNumber length, Mismatches& mismatches) {
     const std::string* const days = dayTexts().data();
     const Year year = walk.year;
     const Month month = walk.month;
@@ -150,8 +155,8 @@ struct MonthWalk {
     Serial expected = walk.firstSerial;
     std::size_t weekday = walk.firstWeekday;
     std::uint64_t failed = 0;
-    for (Day day = 1; day <= length; ++day) {
-        const Serial serial = datewheel::dayNumber(day, month, year, negative);
+    for (DayNumber day = 1; day <= length; ++day) {
+        const Serial serial = datewheel::dayNumber(Day{day}, month, year, negative);
         const bool pass =
             serial == expected &&
             sameShortText(datewheel::weekdayName(serial, negative), reference::kNamesFromMonday[weekday]) &&
@@ -166,6 +171,38 @@ struct MonthWalk {
     return failed;
 }
 
+// The reading of a short text against the plain one: a problem exactly for
+// a text that is not a date, and for a date the plain fields and the
+// weekday, by number and by name, that the independent count gives.
+bool agrees(const datewheel::Reading& reading, const std::optional<reference::PlainDate>& plain) {
+    if (!plain) {
+        return reading.problem != datewheel::DateProblem::none && reading.fields.day.value == 0 &&
+               reading.weekday == -1 && reading.name.empty();
+    }
+    const auto [year, month, day] = *plain;
+    const std::string_view expected = reference::weekdayName(year, month, day);
+    return reading.problem == datewheel::DateProblem::none && reading.fields.year.value == year &&
+           reading.fields.month.value == month && reading.fields.day.value == day &&
+           reading.name == expected && reading.weekday >= 0 && reading.weekday <= 6 &&
+           datewheel::kWeekdayNames[static_cast<std::size_t>(reading.weekday)] == expected;
+}
+
+[[gnu::cold, gnu::noinline]] void reportText(Mismatches& mismatches,
+                                             std::string_view text,
+                                             const datewheel::Reading& reading,
+                                             const std::optional<reference::PlainDate>& plain) {
+    report(mismatches, [&] {
+        const auto& f = reading.fields;
+        return "text " + quoted(text) + ": problem " +
+               std::string(datewheel::dateProblemName(reading.problem)) + ", fields " +
+               dateText(f.month.value, f.day.value, f.year.value) + ", weekday " +
+               std::to_string(reading.weekday) + " " + quoted(reading.name) + "; the plain reading: " +
+               (plain ? dateText(plain->month, plain->day, plain->year) + " " +
+                            quoted(reference::weekdayName(plain->year, plain->month, plain->day))
+                      : std::string("not a date"));
+    });
+}
+
 }  // namespace
 
 void report(Mismatches& mismatches, const std::function<std::string()>& describe) {
@@ -175,7 +212,7 @@ void report(Mismatches& mismatches, const std::function<std::string()>& describe
     }
 }
 
-Tally walkDates(Year first, Year last, Mismatches& mismatches) {
+Tally walkDates(std::int32_t first, std::int32_t last, Mismatches& mismatches) {
     Tally tally;
     for (std::int64_t y = first; y <= last; ++y) {
         if (y == 0) {
@@ -183,13 +220,13 @@ Tally walkDates(Year first, Year last, Mismatches& mismatches) {
         }
         // Each year starts from the independent count; within the year every
         // date must be one day and one weekday after the date before it.
-        MonthWalk walk{static_cast<Year>(y),
-                       1,
+        MonthWalk walk{Year{static_cast<std::int32_t>(y)},
+                       Month{1},
                        y < 0,
                        reference::serialNumber(y, 1, 1),
                        static_cast<std::size_t>(reference::weekdayIndex(y, 1, 1))};
-        for (; walk.month <= 12; ++walk.month) {
-            const Day length = monthLength(y, walk.month);  // [28, 31]
+        for (; walk.month.value <= 12; ++walk.month.value) {
+            const DayNumber length = monthLength(y, walk.month.value);  // [28, 31]
             const std::uint64_t failed = walkMonth(walk, length, mismatches);
             tally.passed += static_cast<std::uint64_t>(length) - failed;
             tally.failed += failed;
@@ -201,7 +238,7 @@ Tally walkDates(Year first, Year last, Mismatches& mismatches) {
     return tally;
 }
 
-Tally walkYearTexts(Year first, Year last, Mismatches& mismatches) {
+Tally walkYearTexts(std::int32_t first, std::int32_t last, Mismatches& mismatches) {
     std::string text;
     text.reserve(64);
     Tally tally;
@@ -209,8 +246,7 @@ Tally walkYearTexts(Year first, Year last, Mismatches& mismatches) {
         if (y == 0) {
             continue;
         }
-        const auto year = static_cast<Year>(y);
-        const bool negative = year < 0;
+        const bool negative = y < 0;
         const std::int64_t magnitude = negative ? -y : y;
         const auto [month, day] = kLeapYearDays[static_cast<std::size_t>(magnitude % 366)];
 
@@ -264,22 +300,13 @@ Tally walkShortTexts(int length, std::uint64_t first, std::uint64_t last, Mismat
     }
     Tally tally;
     for (std::uint64_t n = first; n < last; ++n) {
-        const std::string_view name = datewheel::weekdayOf(text);
+        const datewheel::Reading reading = datewheel::readDate(text);
         const std::optional<reference::PlainDate> plain = reference::readPlainly(text);
-        const std::string_view expected =
-            plain ? reference::weekdayName(plain->year, plain->month, plain->day) : std::string_view();
-        const bool checked =
-            datewheel::isADate(text) == plain.has_value() &&
-            (datewheel::dateProblem(text) == datewheel::DateProblem::none) == plain.has_value();
-        if (name == expected && checked) [[likely]] {
+        if (agrees(reading, plain)) [[likely]] {
             ++tally.passed;
         } else {
             ++tally.failed;
-            report(mismatches, [&] {
-                return "text " + quoted(text) + ": weekdayOf " + quoted(name) + ", expected " +
-                       quoted(expected) +
-                       (checked ? "" : "; isADate or dateProblem disagrees with the plain reading");
-            });
+            reportText(mismatches, text, reading, plain);
         }
         for (std::size_t i = size; i-- > 0;) {
             if (++digits[i] < base) {

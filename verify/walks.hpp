@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "calendar.hpp"
+#include <datewheel/calendar.hpp>
 
 namespace verify {
 
@@ -39,7 +39,7 @@ void report(Mismatches& mismatches, const std::function<std::string()>& describe
 // independent count), weekdayName the weekday after the one before, isADayNum
 // accepting each day of each month and rejecting the day after the last.
 // One check per date. Precondition: kMinYear <= first <= last <= kMaxYear.
-Tally walkDates(datewheel::Year first, datewheel::Year last, Mismatches& mismatches);
+Tally walkDates(std::int32_t first, std::int32_t last, Mismatches& mismatches);
 
 // Every year of [first, last], year 0 skipped, once as a date text through
 // weekdayOf, the program's own way from text to name, compared with the
@@ -47,7 +47,7 @@ Tally walkDates(datewheel::Year first, datewheel::Year last, Mismatches& mismatc
 // of a leap year, so 02/29 also comes up in common years, where it must be
 // rejected; one text in four has leading zeros in its year. One check per
 // year.
-Tally walkYearTexts(datewheel::Year first, datewheel::Year last, Mismatches& mismatches);
+Tally walkYearTexts(std::int32_t first, std::int32_t last, Mismatches& mismatches);
 
 // The bytes the short texts are made of, chosen so that every decision of the
 // parser comes up: 0 (leading zeros, month and day 00), 1 and 2 (months 10 to
@@ -57,9 +57,10 @@ Tally walkYearTexts(datewheel::Year first, datewheel::Year last, Mismatches& mis
 inline constexpr std::string_view kShortTextAlphabet = "01239/:-+ \xb9";
 
 // Texts of `length` bytes over kShortTextAlphabet, numbered from 0 in
-// lexicographic order; those numbered [first, last) go through weekdayOf,
-// isADate and dateProblem, and their verdicts and names are compared with a
-// plain reading of the date layout. One check per text.
+// lexicographic order; those numbered [first, last) are read once by
+// readDate, the reading that weekdayOf, isADate and dateProblem answer from,
+// and its problem, fields and weekday are compared with a plain reading of
+// the date layout and the independent count. One check per text.
 Tally walkShortTexts(int length, std::uint64_t first, std::uint64_t last, Mismatches& mismatches);
 
 // alphabet size ^ length: how many texts walkShortTexts has for `length`.

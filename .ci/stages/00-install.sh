@@ -17,8 +17,11 @@ packages=(
     chromium firefox-esr webkit2gtk-driver xvfb python3
     # The screen reader that the page's tests listen through, the
     # accessibility bus it listens on, a session bus to carry it, and the
-    # keyboard and mouse of a person, in the X server
+    # keyboard and mouse of a person in the X server (also Ctrl+plus on
+    # WebKitGTK's window, for its text zoom)
     orca at-spi2-core dbus-daemon xdotool
+    # The letters of Hindi, Chinese, Japanese and Korean in the page's screenshots
+    fonts-noto-core fonts-noto-cjk
 )
 # Node.js and npm from Debian, unless a node of another origin (NodeSource's,
 # which brings its own npm) is already here.

@@ -12,7 +12,7 @@ web_packages
 cmake --preset test -B "$CI_SCRATCH/tidy" --fresh >/dev/null
 clang-tidy -p "$CI_SCRATCH/tidy" --quiet src/*.cpp src/calendar/*.cpp
 cppcheck --enable=warning,performance,portability --error-exitcode=1 --inline-suppr \
-    --std=c++20 --language=c++ -I src -I src/calendar --quiet src/
+    --std=c++20 --language=c++ -I src -I src/calendar/include --quiet src/
 mapfile -t sources < <(git ls-files '*.cpp' '*.hpp')
 clang-format --dry-run --Werror "${sources[@]}"
 

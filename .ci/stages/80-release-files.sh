@@ -1,6 +1,7 @@
 # packaging/dist.sh: every release file, reproducible, clean under lintian
 # and rpmlint, each program built for the machine its name says and naming
-# 12/25/2000 a Monday there, and the source tarball building on its own.
+# 12/25/2000 a Monday there, the web zip and the npm package holding what
+# the web build made, and the source tarball building on its own.
 
 echo "== packaging/dist.sh in two clean clones in different folders"
 clone one/datewheel
@@ -15,10 +16,10 @@ echo "identical SHA256SUMS from both runs, and sha256sum -c passes"
 echo "== every file of cmake/targets.txt, and nothing else"
 builds=$CI_SCRATCH/one/datewheel/build/dist
 version=$(sed -n 's/^version=//p' "$builds/release/packaging/release.env")
-expected=("datewheel-$version.tar.gz" "datewheel-$version-web.zip" SHA256SUMS)
+expected=("datewheel-$version.tar.gz" "datewheel-$version-web.zip" "datewheel-calendar-$version.tgz" SHA256SUMS)
 expect_files() {
-    [[ $debian == - ]] || expected+=("datewheel_${version}_$debian.deb")
-    [[ $rpm == - ]] || expected+=("datewheel-$version-1.$uname.rpm")
+    [[ $debian == - ]] || expected+=("datewheel_${version}_$debian.deb" "libdatewheel-dev_${version}_$debian.deb")
+    [[ $rpm == - ]] || expected+=("datewheel-$version-1.$uname.rpm" "datewheel-devel-$version-1.$uname.rpm")
     if [[ $triple == *-mingw32 ]]; then
         expected+=("datewheel-$version-$uname-windows.zip")
     else
@@ -41,7 +42,7 @@ echo "== rpmlint on every .rpm"
 for rpm in "$dist"/*.rpm; do
     rpmlint -c packaging/rpmlint.toml "$rpm" | tee "$CI_SCRATCH/rpmlint" || true
     # Signing is the distributor's, the static link is by design, and there
-    # is no homepage yet.
+    # is no homepage yet (packaging/rpmlint.toml filters what it says why).
     if grep -E '^datewheel[^ ]*: [EWI]: ' "$CI_SCRATCH/rpmlint" |
         grep -vE ': [EWI]: (no-signature|statically-linked-binary|no-url-tag)( |$)'; then
         fail "rpmlint reports more than no-signature, statically-linked-binary and no-url-tag"
@@ -63,6 +64,47 @@ rpm --root "$CI_SCRATCH/rpm-root" --initdb
 rpm --root "$CI_SCRATCH/rpm-root" -i --nodeps "$dist/datewheel-$version-1.$native_uname.rpm" 2>/dev/null
 expect_monday "$CI_SCRATCH/rpm-root/usr/bin/datewheel" 12/25/2000
 echo "the .deb installs and removes, and the .rpm installs, a program that names 12/25/2000 a Monday"
+
+echo "== libdatewheel-dev and datewheel-devel: the library for C++, in every package"
+# What each holds: the headers, the static library, the CMake package and
+# the pkg-config file, in the library folder of its kind of system.
+library_files() {  # library folder
+    printf '%s\n' include/datewheel/calendar.hpp include/datewheel/version.hpp \
+        include/datewheel/detail/date_text.hpp include/datewheel/detail/day_arithmetic.hpp \
+        include/datewheel/detail/precondition.hpp "$1/libdatewheel.a" \
+        "$1/cmake/datewheel/datewheelConfig.cmake" "$1/cmake/datewheel/datewheelConfigVersion.cmake" \
+        "$1/cmake/datewheel/datewheelTargets.cmake" "$1/cmake/datewheel/datewheelTargets-release.cmake" \
+        "$1/pkgconfig/datewheel.pc"
+}
+check_library_packages() {
+    # library_dir and rpm_library_dir, as the target's build chose them
+    # shellcheck source=/dev/null
+    source "$builds/$preset/packaging/release.env"
+    if [[ $debian != - ]]; then
+        diff <({ library_files "$library_dir"; printf '%s\n' share/doc/libdatewheel-dev/changelog.gz \
+            share/doc/libdatewheel-dev/copyright; } | LC_ALL=C sort) \
+            <(dpkg-deb --contents "$dist/libdatewheel-dev_${version}_$debian.deb" | grep -v '/$' |
+                sed 's|.* \./usr/||' | LC_ALL=C sort) ||
+            fail "libdatewheel-dev_${version}_$debian.deb does not hold exactly the library's files"
+    fi
+    if [[ $rpm != - ]]; then
+        diff <({ library_files "$rpm_library_dir"; printf '%s\n' share/doc/datewheel-devel/changelog.gz \
+            share/doc/datewheel-devel/copyright; } | LC_ALL=C sort) \
+            <(rpm -qlp "$dist/datewheel-devel-$version-1.$uname.rpm" | grep -v '/datewheel$' | grep -v '/detail$' |
+                grep -v '/datewheel-devel$' | sed 's|^/usr/||' | LC_ALL=C sort) ||
+            fail "datewheel-devel-$version-1.$uname.rpm does not hold exactly the library's files"
+    fi
+}
+for_each_target check_library_packages
+echo "every libdatewheel-dev and datewheel-devel holds the headers, libdatewheel.a, the CMake package and datewheel.pc"
+
+# Installed on this machine, the library serves a program of its own, found
+# as any installed library is: by CMake with no hint, and by pkg-config.
+dpkg -i "$dist/datewheel_${version}_$native_debian.deb" "$dist/libdatewheel-dev_${version}_$native_debian.deb"
+build_example_against "$CI_SCRATCH/example-usr"
+dpkg -r libdatewheel-dev datewheel
+[[ ! -e /usr/include/datewheel ]] || fail "dpkg -r left /usr/include/datewheel"
+echo "the $native_debian libdatewheel-dev installs, and a program of its own builds against it with CMake and pkg-config"
 
 echo "== each program: built for the machine of its name, and a Monday there"
 unpacked=$CI_SCRATCH/unpacked-programs
@@ -114,12 +156,21 @@ check_program() {
 }
 for_each_target check_program
 
-echo "== the web zip: the site in one folder, as the web build makes it"
+echo "== the web zip and the npm package, as the web build makes them"
 unzip -q "$dist/datewheel-$version-web.zip" -d "$unpacked"
 diff <(cd "$builds/web/site" && LC_ALL=C ls) <(LC_ALL=C ls "$unpacked/datewheel-$version-web") ||
     fail "the web zip does not hold the site's files"
 diff -r "$builds/web/site" "$unpacked/datewheel-$version-web" || fail "the web zip's files differ from the site"
 echo "the web zip holds the site"
+# The npm package: its manifest, README and LICENSE, the module (the
+# site's), its loader and their types.
+diff <(printf 'package/%s\n' LICENSE README.md calendar.d.ts calendar.js calendar.wasm package.json) \
+    <(tar -tzf "$dist/datewheel-calendar-$version.tgz" | LC_ALL=C sort) ||
+    fail "datewheel-calendar-$version.tgz does not hold exactly the npm package's files"
+tar -xzf "$dist/datewheel-calendar-$version.tgz" -C "$unpacked" package/calendar.wasm
+cmp "$unpacked/package/calendar.wasm" "$builds"/web/site/calendar.*.wasm ||
+    fail "the npm package's module is not the site's"
+echo "the npm package holds the site's module, its loader and their types"
 
 echo "== the source tarball, unpacked elsewhere, passes the README's two commands"
 mkdir "$CI_SCRATCH/unpacked-sources"
@@ -136,5 +187,6 @@ else
     ran="every program has the machine type of its name and names 12/25/2000 a Monday"
 fi
 proved "dist.sh writes every release file reproducibly; every .deb is lintian-clean and every .rpm" \
-    "rpmlint-clean; the $native_debian .deb and $native_uname .rpm install; $ran; the web zip holds the site;" \
-    "the source tarball builds and passes the tests"
+    "rpmlint-clean; the $native_debian .deb and $native_uname .rpm install; every libdatewheel-dev and" \
+    "datewheel-devel holds the library, and the $native_debian one serves the example program; $ran;" \
+    "the web zip holds the site, and the npm package its module; the source tarball builds and passes the tests"

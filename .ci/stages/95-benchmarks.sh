@@ -1,11 +1,13 @@
-# Start-up cost of the release program, checked; the micro-benchmark, built
-# and run briefly, and Lighthouse's scores for the web page on mobile and
-# desktop (neither checked).
+# Start-up cost of the release program, checked; the examples of
+# performance.md run (the start-up table with its wall times, and the
+# micro-benchmark built and run), their figures not checked; and
+# Lighthouse's scores for the web page on mobile and desktop (not checked).
 
 cmake --workflow --preset release
 bench/startup.sh --check
-cmake --workflow --preset bench
-build/bench/bench/calendar_bench --benchmark_min_time=0.05
+# performance.md's examples, run: bench/startup.sh with the wall time too,
+# and the micro-benchmark's workflow and run.
+docs/run-examples.sh benchmarks
 
 echo "== Lighthouse on the web page, served as a static host would"
 web_packages
@@ -13,5 +15,5 @@ cmake --preset web >/dev/null
 cmake --build --preset web
 CHROME_PATH=$(command -v chromium) node web/bench/lighthouse.mjs
 
-proved "start-up within its goals; the micro-benchmark builds and runs; Lighthouse scores the page in English" \
-    "and in Arabic, on mobile and desktop"
+proved "start-up within its goals; performance.md's examples print what it shows, but for their figures;" \
+    "Lighthouse scores the page in English and in Arabic, on mobile and desktop"

@@ -31,16 +31,16 @@ export default [
     },
     // The module's loader, in the browser and in node alike.
     { files: ["module/**/*.js"], languageOptions: { globals: globals["shared-node-browser"] } },
-    // The build of the site, in node.
-    { files: ["site-build/**/*.mjs", "lint/**/*.mjs"], languageOptions: { globals: globals.node } },
+    // The builds of the site and of the npm package, in node.
+    { files: ["site-build/**/*.mjs", "package/**/*.mjs", "lint/**/*.mjs"], languageOptions: { globals: globals.node } },
     // The tests and benchmarks run in node, and hand functions to the
     // browser to run in the page.
     { files: ["tests/**/*.mjs", "bench/**/*.mjs"], languageOptions: { globals: { ...globals.node, ...globals.browser } } },
-    // What ships or builds the site puts texts in by a function: a
-    // replacement string's $&, $' and $1 are patterns, which a catalog's
-    // text or the style sheet would set off.
+    // What ships or builds the site and the package puts texts in by a
+    // function: a replacement string's $&, $' and $1 are patterns, which a
+    // catalog's text or the style sheet would set off.
     {
-        files: ["page/**", "module/**", "site-build/**"],
+        files: ["page/**", "module/**", "site-build/**", "package/**"],
         rules: {
             "no-restricted-syntax": ["error", {
                 selector: "CallExpression[callee.property.name=/^replace(All)?$/][arguments.length=2]"

@@ -8,10 +8,9 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
-#include <string>
 #include <string_view>
 
-#include "calendar.hpp"
+#include <datewheel/calendar.hpp>
 #include "usage.hpp"
 
 #define DATEWHEEL_EXPORT(name) __attribute__((export_name(#name)))
@@ -95,32 +94,52 @@ DATEWHEEL_EXPORT(usageLine) const char* usageLine() { return datewheel::kUsageLi
 DATEWHEEL_EXPORT(usageLineLength) std::size_t usageLineLength() { return datewheel::kUsageLine.size(); }
 
 // Writes the reading of the date text [text, text + size) to `reading`,
-// which has the room and alignment that readingLayout() gives.
+// which has the room and alignment that readingLayout() gives. The text is
+// read once, where it lies.
 DATEWHEEL_EXPORT(readText)
 void readText(const char* text, std::size_t size, Reading* reading) {
-    const std::string date(text, size);
-    const datewheel::DateFields fields = datewheel::dateFields(date);
-    const std::string_view name = datewheel::weekdayOf(date);
-    const auto* weekday = std::find(datewheel::kWeekdayNames.begin(), datewheel::kWeekdayNames.end(), name);
-    reading->month = fields.month;
-    reading->day = fields.day;
-    reading->year = fields.year;
-    reading->weekday =
-        name.empty() ? -1 : static_cast<std::int32_t>(weekday - datewheel::kWeekdayNames.begin());
-    reading->nameLength = copyInto(reading->name, name);
-    reading->problemLength =
-        copyInto(reading->problem, datewheel::dateProblemName(datewheel::dateProblem(date)));
+    const datewheel::Reading read = datewheel::readDate({text, size});
+    reading->month = read.fields.month.value;
+    reading->day = read.fields.day.value;
+    reading->year = read.fields.year.value;
+    reading->weekday = read.weekday;
+    reading->nameLength = copyInto(reading->name, read.name);
+    reading->problemLength = copyInto(reading->problem, datewheel::dateProblemName(read.problem));
+}
+
+// The library's problem names, in the order of its DateProblem ("none"
+// first): their number, and the bytes and length of the one at `index`
+// (null and 0 for an index past the last).
+DATEWHEEL_EXPORT(problemNameCount) std::size_t problemNameCount() {
+    return datewheel::kDateProblemNames.size();
+}
+
+DATEWHEEL_EXPORT(problemName) const char* problemName(std::size_t index) {
+    return index < datewheel::kDateProblemNames.size() ? datewheel::kDateProblemNames[index].data() : nullptr;
+}
+
+DATEWHEEL_EXPORT(problemNameLength) std::size_t problemNameLength(std::size_t index) {
+    return index < datewheel::kDateProblemNames.size() ? datewheel::kDateProblemNames[index].size() : 0;
+}
+
+// The weekday of a date given by its numbers: 0 for Sunday to 6 for
+// Saturday, or -1 where the calendar has no such date.
+DATEWHEEL_EXPORT(weekdayNumberOf)
+std::int32_t weekdayNumberOf(std::int32_t day, std::int32_t month, std::int32_t year) {
+    return datewheel::weekdayNumberOf(datewheel::Day{day}, datewheel::Month{month}, datewheel::Year{year});
 }
 
 DATEWHEEL_EXPORT(daysInMonth)
 std::int32_t daysInMonth(std::int32_t month, std::int32_t year) {
-    return datewheel::daysInMonth(month, year);
+    return datewheel::daysInMonth(datewheel::Month{month}, datewheel::Year{year});
 }
 
-DATEWHEEL_EXPORT(nextYear) std::int32_t nextYear(std::int32_t year) { return datewheel::nextYear(year); }
+DATEWHEEL_EXPORT(nextYear) std::int32_t nextYear(std::int32_t year) {
+    return datewheel::nextYear(datewheel::Year{year}).value;
+}
 
 DATEWHEEL_EXPORT(previousYear) std::int32_t previousYear(std::int32_t year) {
-    return datewheel::previousYear(year);
+    return datewheel::previousYear(datewheel::Year{year}).value;
 }
 
 }  // extern "C"

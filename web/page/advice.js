@@ -11,7 +11,7 @@ const kInvisible = new Map([
     ["\u202f", "noBreakSpace"],
     ["\u2007", "noBreakSpace"],
     ["\u200b", "zeroWidthSpace"],
-    ["\u200c", "zeroWidthJoiner"],
+    ["\u200c", "zeroWidthNonJoiner"],
     ["\u200d", "zeroWidthJoiner"],
     ["\u2060", "wordJoiner"],
     ["\ufeff", "byteOrderMark"],
@@ -78,6 +78,9 @@ function plainly(text) {
 
 const pad = (number) => String(number).padStart(2, "0");
 
+// Whether `reading` (calendar.read's, or null) is the reading of a date.
+const isDate = (reading) => Boolean(reading?.name);
+
 // The ways of writing a date that the advice recognises, each read into
 // { year, month, day, order }. The year keeps its digits as written.
 const kForms = [
@@ -113,7 +116,7 @@ function rewritten(plain, calendar, readersOrder) {
         const { year, month, day, order } = read(match, readersOrder);
         const suggestion = `${pad(Number(month))}/${pad(Number(day))}/${year}`;
         const reading = calendar.read(suggestion);
-        return reading?.problem === "none" ? { suggestion, order, reading } : null;
+        return isDate(reading) ? { suggestion, order, reading } : null;
     }
     return null;
 }
@@ -121,16 +124,18 @@ function rewritten(plain, calendar, readersOrder) {
 // Advice for `text`, which the library says is not a date, for a reader
 // whose language writes dates in `order` ("mdy", "dmy", "ymd"), or null where
 // the page has nothing to add to the library's problem: { key, values,
-// named, date, suggestion }. `key` names the hint in the catalog; `values`
-// are what it needs beyond the page's own; `named` maps further values to
-// the keys of the catalog's texts that name them; `date` is the date that
-// the hint names, { month, day, year, weekday }, or null; `suggestion` is the
-// text rewritten as a date of the calendar, or null.
-export function adviceFor(text, problem, calendar, order) {
+// named, date, suggestion }. `key` names the hint in the catalog, or is null
+// where the library's hint for its problem stands and the page only offers
+// `suggestion`; `values` are what it needs beyond the page's own; `named`
+// maps further values to the keys of the catalog's texts that name them;
+// `date` is the date that the hint names, { month, day, year, weekday }, or
+// null; `suggestion` is the text rewritten as a date of the calendar, or
+// null.
+export function adviceFor(text, calendar, order) {
     const plain = plainly(text);
     const whole = plain === text ? null : calendar.read(plain);
-    const other = whole?.problem === "none" ? null : rewritten(plain, calendar, order);
-    const suggestion = whole?.problem === "none" ? plain : other?.suggestion ?? null;
+    const other = isDate(whole) ? null : rewritten(plain, calendar, order);
+    const suggestion = isDate(whole) ? plain : other?.suggestion ?? null;
     const advice = (key, more = {}) => ({ key, values: {}, named: {}, date: null, suggestion, ...more });
 
     const characters = [...text];
@@ -152,8 +157,11 @@ export function adviceFor(text, problem, calendar, order) {
             return advice(key, { values: { character: found } });
         }
     }
-    if (problem === "spaceAtStart" || problem === "spaceAtEnd") {
-        return advice(`hint.${problem}`);
+    // White space at its ends is all that keeps the text from being a
+    // date: the library's hint says what it finds first, and the page
+    // offers the date.
+    if (isDate(whole)) {
+        return advice(null);
     }
     if (other !== null) {
         const { month, day, year, weekday } = other.reading;

@@ -32,11 +32,12 @@ const kTooLong = { name: "", month: 0, day: 0, year: 0, weekday: -1, problem: "t
 
 // What is wrong with a text that is not a date, and how to mend it: the
 // page's own advice where it has some, else the hint for the library's
-// name for the first thing wrong with it. `reading` is calendar.read's.
+// name for the first thing wrong with it, with the page's offer where it
+// has one. `reading` is calendar.read's.
 function hintFor({ calendar, texts }, text, reading) {
     const { problem, month, year } = reading;
-    const advice = reading === kTooLong ? null : adviceFor(text, problem, calendar, texts.order);
-    if (advice !== null) {
+    const advice = reading === kTooLong ? null : adviceFor(text, calendar, texts.order);
+    if (advice !== null && advice.key !== null) {
         const values = Object.fromEntries(Object.entries(advice.values).map(([name, value]) => [name, texts.typed(value)]));
         for (const [name, key] of Object.entries(advice.named)) {
             values[name] = texts.text(key);
@@ -65,7 +66,10 @@ function hintFor({ calendar, texts }, text, reading) {
             days: calendar.daysInMonth(month, year),
         });
     }
-    return { text: texts.text(`hint.${problem}`, values), suggestion: null };
+    // A problem that the catalog has no hint for (which the site's build
+    // refuses) gets the format alone.
+    const key = texts.has(`hint.${problem}`) ? `hint.${problem}` : "hint.empty";
+    return { text: texts.text(key, values), suggestion: advice?.suggestion ?? null };
 }
 
 // The answer of `page` ({ calendar, texts, lang }: its module and the texts
@@ -82,8 +86,8 @@ export function answerOf(page) {
     // for a text it no longer holds.
     function announceNow() {
         clearTimeout(announcing);
-        const parts = hint.hidden ? [answer.value] : [hintText.textContent, answer.value];
-        announce(parts.join(" "));
+        announce(hint.hidden ? answer.value
+            : page.texts.text("announcement.rejection", { hint: hintText.textContent, usage: answer.value }));
         if (!hint.hidden) {
             field.setAttribute("aria-errormessage", announcement.id);
         }
@@ -140,11 +144,13 @@ export function answerOf(page) {
 // is empty. `failure` is { key, values } of its text in `texts`.
 export function showFailure(texts, { key, values }) {
     const file = texts.typed(values.file);
-    hintText.textContent = `${texts.text(key, { ...values, file })} ${texts.text("failure.advice", { file })}`;
+    hintText.textContent = texts.text("failure.message",
+        { problem: texts.text(key, { ...values, file }), advice: texts.text("failure.advice", { file }) });
     hint.hidden = false;
     fieldGroup.classList.add("invalid", "failed");
     field.disabled = true;
     field.setAttribute("aria-describedby", "format hint");
     document.getElementById("month-title").textContent = texts.text("failure.title");
-    announcement.textContent = `${texts.text("failure.title")}. ${hintText.textContent}`;
+    announcement.textContent = texts.text("announcement.failure",
+        { title: texts.text("failure.title"), message: hintText.textContent });
 }

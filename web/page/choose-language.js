@@ -16,8 +16,9 @@
     } catch {
         // Storage refused (some private windows): the browser's languages decide.
     }
-    // The page's language for a BCP 47 tag: itself, or its language without
-    // the region; Chinese in Simplified script only.
+    // The page's language for a BCP 47 tag: itself, or the page's language of
+    // the same language whatever the region (pt and pt-PT get pt-BR);
+    // Chinese in Simplified script only.
     const ours = (tag) => {
         if (!tag) {
             return null;
@@ -29,7 +30,7 @@
         if (language === "zh") {
             return rest.some((part) => /^(Hant|TW|HK|MO)$/i.test(part)) ? null : "zh-CN";
         }
-        return language !== "en" && Object.hasOwn(languages, language) ? language : language === "en" ? "en" : null;
+        return language === "en" ? "en" : Object.keys(languages).find((own) => own.split("-")[0] === language) ?? null;
     };
     const asked = new URLSearchParams(location.search).get("lang");
     const lang = [asked, chosen, ...navigator.languages].map(ours).find((tag) => tag !== null) ?? "en";

@@ -113,7 +113,7 @@ export function gridOf(page, pick) {
         const { calendar, texts } = page;
         const { year, month } = shown;
         const days = calendar.daysInMonth(month, year);
-        const first = calendar.read(dateText({ year, month, day: 1 })).weekday;
+        const first = calendar.weekdayNumberOf(1, month, year);
         focusDay = Math.min(Math.max(focusDay, 1), days);
         const hadFocus = weeks.contains(document.activeElement);
         // A step button with the focus, which may lose it as it is disabled

@@ -1,6 +1,6 @@
 // The page's language: the catalog of the one that choose-language.js
-// chose fetched and put into the page in place of English, and the
-// reader's choice of another kept for the next visit.
+// chose fetched and put into the page in place of English, the reader's
+// choice of another kept for the next visit, and the list to choose from.
 import { fitWeekdays } from "./grid.js";
 import { fixedValues, textsOf, weekdayHeaders } from "./texts.js";
 
@@ -11,8 +11,8 @@ export const english = JSON.parse(document.getElementById("language").textConten
 // the build wrote them for choose-language.js and this module.
 const { choiceKey, languages } = JSON.parse(document.getElementById("languages").textContent);
 
-// Puts the page's fixed texts, its weekday headers and its language's
-// name in the language of `texts`.
+// Puts the page's fixed texts and its weekday headers in the language of
+// `texts`.
 function applyTexts(texts) {
     const values = fixedValues(texts, english.limits);
     for (const element of document.querySelectorAll("[data-text]")) {
@@ -29,7 +29,6 @@ function applyTexts(texts) {
         headers[weekday].querySelector(".short").textContent = short;
         headers[weekday].querySelector(".narrow").textContent = narrow;
     });
-    document.getElementById("language-name").textContent = texts.text("language");
     fitWeekdays();
 }
 
@@ -77,5 +76,37 @@ export function keepChoice() {
             // Storage refused: the address carries the choice.
         }
         link.hash = location.hash;
+    });
+}
+
+// The list of languages, a <details> at the top of the page, lies over the
+// page below it while it is open, and on a narrow screen over the date
+// field. So that it never covers the element with the focus, it closes when
+// the focus leaves it (Tab past its last language, a click elsewhere), and
+// on Escape, which gives the focus back to its summary.
+export function closeListWhenLeft() {
+    const list = document.querySelector("details.languages");
+    const summary = list.querySelector("summary");
+    // A press of the pointer within the list: a link that a click does not
+    // focus (as in some browsers) takes the focus from the summary to
+    // nowhere, and the list must stay open for the click to reach it.
+    let pressed = false;
+    list.addEventListener("pointerdown", () => {
+        pressed = true;
+    });
+    document.addEventListener("pointerup", () => {
+        pressed = false;
+    });
+    list.addEventListener("focusout", (event) => {
+        if (list.open && !pressed && !list.contains(event.relatedTarget)) {
+            list.open = false;
+        }
+    });
+    list.addEventListener("keydown", (event) => {
+        if (event.key === "Escape" && list.open) {
+            event.preventDefault();
+            list.open = false;
+            summary.focus();
+        }
     });
 }

@@ -9,7 +9,7 @@ import { addressOf, textOfAddress } from "./address.js";
 import { answerOf, showFailure } from "./answer.js";
 import { dateText, today } from "./dates.js";
 import { fitWeekdays, gridOf } from "./grid.js";
-import { english, keepChoice, loadLanguage } from "./languages.js";
+import { closeListWhenLeft, english, keepChoice, loadLanguage } from "./languages.js";
 import { textsOf } from "./texts.js";
 
 // The calendar module; on failure, what failed: { key, values } of its text.
@@ -78,6 +78,7 @@ async function start() {
         lang: document.documentElement.lang,
     };
     const field = document.getElementById("date");
+    closeListWhenLeft();
 
     new ResizeObserver(fitWeekdays).observe(document.getElementById("month").tHead);
     const [module] = await Promise.allSettled([fetchCalendar(), loadLanguage(page)]);

@@ -104,6 +104,8 @@ export function textsOf(catalog, names) {
         // "mdy", "dmy" or "ymd".
         order: catalog.order,
         text,
+        // Whether the catalog has a text for `key`.
+        has: (key) => Object.hasOwn(catalog, key),
         typed,
         // A number, as the language writes it; a negative one kept whole
         // within the words of a right-to-left language.
@@ -128,9 +130,11 @@ export const kExampleBC = "12/25/-1";
 // The values that the page's fixed texts need, in the language of `texts`,
 // from the calendar's `limits` (calendar.js): for the site's build, which
 // writes them into the page, and for the page, which writes them in
-// another language.
+// another language. The language's name is among them, for the choice of
+// languages ("Language: English").
 export function fixedValues(texts, limits) {
     return {
+        language: texts.text("language"),
         minYear: texts.number(limits.minYear),
         maxYear: texts.number(limits.maxYear),
         example: texts.typed(kExample),

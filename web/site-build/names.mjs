@@ -35,6 +35,56 @@ const kPatterns = {
 };
 const kPlaceholders = { year: "{y}", month: "{m}", day: "{d}", weekday: "{w}" };
 
+// The narrow weekday names for the grid's headers, Sunday first: Intl's,
+// unless two days of the week share one (English S M T W T F S, Turkish
+// P P S Ç P C C). Then each day is headed by the beginning of its short
+// name, all of one length, the shortest at which no two are alike: "Su Mo
+// Tu", "Ni Po Wt" in Polish, capitalised as the narrow name is and without
+// an abbreviation's full stop ("So" of "So."). A beginning that is no
+// beginning of the day's whole name, but could shorten another day's, is
+// not taken: Turkish "Pz" of "Pzt" (Pazartesi, Monday) reads as Pazar
+// (Sunday), so Turkish keeps "Paz Pzt". Where no length will do, the short
+// names themselves.
+function distinctNarrow(lang, narrow, short, long) {
+    if (new Set(narrow).size === narrow.length) {
+        return narrow;
+    }
+    const segmenter = new Intl.Segmenter(lang, { granularity: "grapheme" });
+    const letters = (text) => [...segmenter.segment(text)].map(({ segment }) => segment);
+    const lower = (text) => text.toLocaleLowerCase(lang);
+    // Whether `form` could shorten `name`: its first letter, then its other
+    // letters in their order.
+    const shortens = (form, name) => {
+        const [first, ...rest] = letters(lower(form));
+        let at = 0;
+        const of = letters(lower(name));
+        if (of[0] !== first) {
+            return false;
+        }
+        for (const letter of rest) {
+            at = of.indexOf(letter, at + 1);
+            if (at === -1) {
+                return false;
+            }
+        }
+        return true;
+    };
+    const bare = short.map((name) => letters(name.endsWith(".") ? name.slice(0, -1) : name));
+    const withCapital = (form, day) => {
+        const [first] = letters(narrow[day]);
+        return lower(first) === lower(form[0]) ? [first, ...form.slice(1)].join("") : form.join("");
+    };
+    const unmistakable = (form, day) => lower(long[day]).startsWith(lower(form))
+        || long.every((name, other) => other === day || !shortens(form, name));
+    for (let length = 1; length <= Math.max(...bare.map((name) => name.length)); ++length) {
+        const forms = bare.map((name, day) => withCapital(name.slice(0, length), day));
+        if (new Set(forms).size === forms.length && forms.every(unmistakable)) {
+            return forms;
+        }
+    }
+    return bare.map(withCapital);
+}
+
 // The names of the language `lang` (a BCP 47 tag), with the digits of the
 // numbering system `numbering` ("latn" for 0 to 9): chosen by each catalog,
 // so that no version of Intl's data changes them (Arabic's default went
@@ -100,6 +150,8 @@ export function namesOf(lang, numbering) {
         .formatToParts(gregorian(2000, 1, 2 + weekday)).find((part) => part.type === "weekday").value);
 
     const plural = new Intl.PluralRules(locale);
+    const long = weekdays("long");
+    const short = weekdays("short");
     const names = {
         lang,
         digits,
@@ -107,7 +159,7 @@ export function namesOf(lang, numbering) {
         // The plural category of each number from 0 to 31: the page's texts
         // count days, and months have 28 to 31.
         plurals: [...Array(32).keys()].map((count) => plural.select(count)),
-        weekdays: { long: weekdays("long"), short: weekdays("short"), narrow: weekdays("narrow"), inDate },
+        weekdays: { long, short, narrow: distinctNarrow(lang, weekdays("narrow"), short, long), inDate },
         months: monthLists,
         patterns,
     };

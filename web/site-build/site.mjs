@@ -15,6 +15,8 @@
 //   the language's names from Intl (names.mjs) go in too, for the texts
 //   that the page writes itself.
 // - sw.js lists the site's files and a version made of their contents.
+// - Every catalog has a hint for every problem that the library names; the
+//   build fails where one has not.
 //
 // Every text goes in as it stands: each is put in by a function, never as
 // the replacement string of String.replace, whose $&, $' and $1 would be
@@ -122,6 +124,17 @@ for (const file of (await readdir(path.join(source, "catalogs"))).sort()) {
     }
 }
 catalogs.set(kPseudoLanguage, { catalog: pseudoCatalog(english), names: { ...englishNames, lang: kPseudoLanguage } });
+
+// Every problem that the library names has its hint in every catalog
+// (hint.<name>), so that the page can say what is wrong with any text.
+// "none", the first of the names, is a date's.
+for (const [lang, catalog] of [["en", english], ...[...catalogs].map(([tag, language]) => [tag, language.catalog])]) {
+    const missing = calendar.problemNames.slice(1).filter((problem) => !Object.hasOwn(catalog, `hint.${problem}`));
+    if (missing.length > 0) {
+        throw new Error(`catalogs/${lang}.json: no hint for the library's ${missing.join(", ")}: `
+            + missing.map((problem) => `"hint.${problem}"`).join(", "));
+    }
+}
 
 // The files, each named by its contents once the names in it are the site's.
 const files = new Map();  // site name -> contents

@@ -54,18 +54,18 @@ test("answers anything else with the usage line, and a hint that says what is wr
         ["02/29/-2", "2 BC (-2) is not a leap year: February 2 BC (-2) has 28 days."],
         ["04/31/2000", "April 2000 has 30 days."],
         ["02/30/2000", "February 2000 has 29 days."],
-        ["12/00/2000", "The day runs from 01 to 31 in December 2000."],
-        ["12/25/", "The year follows the second slash: 12/25/2000."],
-        ["12/25/-0", "There is no year 0: the year before 1 is -1."],
-        ["12/25/0000", "There is no year 0: the year before 1 is -1."],
-        ["12/25/1000000000", "The year must be at most 999,999,999."],
-        ["12/25/-1000000000", "The year must be at least -999,999,999."],
-        ["13/13/2000", "The month runs from 01 to 12."],
-        ["1a/01/2000", "The month has two digits, 01 to 12."],
-        ["12/2x/2000", "The day has two digits, 01 to 31."],
-        ["12/25 2000", "A slash follows the day: 12/25/2000."],
-        ["12/25/+5", "The year has digits only, with a minus sign in front for years BC."],
-        ["", "Type a date as mm/dd/year, for example 12/25/2000."],
+        ["12/00/2000", "In December 2000, the day must be from 01 to 31."],
+        ["12/25/", "The year must come after the second slash, for example 12/25/2000."],
+        ["12/25/-0", "The year must not be 0: the year before 1 is -1."],
+        ["12/25/0000", "The year must not be 0: the year before 1 is -1."],
+        ["12/25/1000000000", "The year must be 999,999,999 or earlier."],
+        ["12/25/-1000000000", "The year must be -999,999,999 or later."],
+        ["13/13/2000", "The month must be from 01 to 12."],
+        ["1a/01/2000", "The month must have 2 digits, from 01 to 12."],
+        ["12/2x/2000", "The day must have 2 digits, from 01 to 31."],
+        ["12/25 2000", "There must be a slash after the day, for example 12/25/2000."],
+        ["12/25/+5", "The year must have only digits, with a minus sign before a year BC."],
+        ["", "Enter a date as mm/dd/year, for example 12/25/2000."],
     ];
     for (const [text, hint] of rejections) {
         await typeDate(page, text);
@@ -93,37 +93,37 @@ test("answers anything else with the usage line, and a hint that says what is wr
 test("names the real mistake, and offers the text rewritten as a date", async () => {
     const { page, problems } = await pages.open("index.html#12/25/2000");
     const rejections = [
-        ["12/25/\u22121", "Type the minus before the year with the hyphen-minus key (-): the text has “\u2212” instead.",
+        ["12/25/\u22121", "Type the minus sign before the year with the - key: the text has “\u2212” instead.",
             "12/25/-1"],
-        ["12/25/\u20131", "Type the minus before the year with the hyphen-minus key (-): the text has “\u2013” instead.",
+        ["12/25/\u20131", "Type the minus sign before the year with the - key: the text has “\u2013” instead.",
             "12/25/-1"],
-        ["\uFF11\uFF12/25/2000", "Type the digits with the keys 0 to 9: “\uFF11” looks like a digit but is another character.",
+        ["\uFF11\uFF12/25/2000", "Type the digits with the 0 to 9 keys: “\uFF11” looks like a digit, but it is a different character.",
             "12/25/2000"],
-        ["12\u221525/2000", "Type the slashes with the / key: “\u2215” looks like a slash but is another character.",
+        ["12\u221525/2000", "Type the slashes with the / key: “\u2215” looks like a slash, but it is a different character.",
             "12/25/2000"],
         ["12/25/2000\u00a0", "The text ends with an invisible character, a no-break space: delete it.", "12/25/2000"],
-        ["\u200b12/25/2000", "The text begins with an invisible character, a zero-width space: delete it.",
+        ["\u200b12/25/2000", "The text starts with an invisible character, a zero-width space: delete it.",
             "12/25/2000"],
         ["12/25\u200b/2000", "The text has an invisible character, a zero-width space, after “12/25”: delete it.",
             "12/25/2000"],
-        ["12/25/2000 ", "The text ends with a space: delete it, so that the year comes last.", "12/25/2000"],
-        [" 12/25/2000", "The text begins with a space: delete it, so that the month comes first.", "12/25/2000"],
-        ["2000-12-25", "That reads as December 25, 2000, written with the year first. Here the month comes first: "
+        ["12/25/2000 ", "The date must end with the year: delete the space after it.", "12/25/2000"],
+        [" 12/25/2000", "The date must start with the month: delete the space before it.", "12/25/2000"],
+        ["2000-12-25", "That looks like December 25, 2000, written with the year first. Here the month must come first: "
             + "12/25/2000.", "12/25/2000"],
-        ["2000/12/25", "That reads as December 25, 2000, written with the year first. Here the month comes first: "
+        ["2000/12/25", "That looks like December 25, 2000, written with the year first. Here the month must come first: "
             + "12/25/2000.", "12/25/2000"],
-        ["25/12/2000", "That reads as December 25, 2000, written with the day first. Here the month comes first: "
+        ["25/12/2000", "That looks like December 25, 2000, written with the day first. Here the month must come first: "
             + "12/25/2000.", "12/25/2000"],
-        ["25.12.2000", "That reads as December 25, 2000, written with the day first. Here the month comes first: "
+        ["25.12.2000", "That looks like December 25, 2000, written with the day first. Here the month must come first: "
             + "12/25/2000.", "12/25/2000"],
-        ["13/01/2000", "That reads as January 13, 2000, written with the day first. Here the month comes first: "
+        ["13/01/2000", "That looks like January 13, 2000, written with the day first. Here the month must come first: "
             + "01/13/2000.", "01/13/2000"],
-        ["1/5/2000", "Write the month and the day with two digits each, with slashes between: 01/05/2000.",
+        ["1/5/2000", "The month and the day must have 2 digits each, with slashes between them: 01/05/2000.",
             "01/05/2000"],
-        ["12-25-2000", "Write the month and the day with two digits each, with slashes between: 12/25/2000.",
+        ["12-25-2000", "The month and the day must have 2 digits each, with slashes between them: 12/25/2000.",
             "12/25/2000"],
         // Rewritten, it would still be no date: no offer.
-        ["2001-02-29", "The month runs from 01 to 12.", null],
+        ["2001-02-29", "The month must be from 01 to 12.", null],
     ];
     for (const [text, hint, offered] of rejections) {
         await typeDate(page, text);
@@ -312,7 +312,7 @@ test("says so when a text is too long for the calendar to read", async () => {
         });
         const shown = await state(page);
         assert.deepEqual([shown.answer, shown.hint, shown.invalid], [kUsage,
-            "The text is too long to read. Type a date as mm/dd/year, for example 12/25/2000.", "true"]);
+            "The text is too long to read. Enter a date as mm/dd/year, for example 12/25/2000.", "true"]);
         assert.equal(shown.title, "December 2000");  // the month settled on
         await typeDate(page, "02/29/2000");
         assert.equal((await state(page)).answer, "Tuesday");

@@ -7,16 +7,17 @@
 // browser) and DATEWHEEL_SCREENSHOTS (where to save screenshots), which
 // ctest sets, and DATEWHEEL_ORIGIN (see serveSite); web/bench/timing.mjs
 // uses this file too.
-import { spawnSync } from "node:child_process";
+import { execFile, spawnSync } from "node:child_process";
 import { createHash } from "node:crypto";
 import { rmSync } from "node:fs";
-import { cp, mkdtemp, readdir, readFile, rm, writeFile } from "node:fs/promises";
+import { cp, mkdir, mkdtemp, readdir, readFile, rm, writeFile } from "node:fs/promises";
 import os from "node:os";
 import http from "node:http";
 import path from "node:path";
 import zlib from "node:zlib";
 import { after, before } from "node:test";
 import { fileURLToPath } from "node:url";
+import { promisify } from "node:util";
 import puppeteer from "puppeteer-core";
 
 // The web preset's site unless DATEWHEEL_SITE says otherwise.
@@ -225,6 +226,36 @@ export function cannot(what) {
 
 const kLaunch = { headless: true, timeout: 30_000, protocolTimeout: 30_000 };
 
+// Firefox's language groups of the page's languages, each with a default
+// font size of its own; x-unicode is the one for any other.
+const kFirefoxLanguageGroups = ["x-western", "x-cyrillic", "ar", "he", "x-devanagari", "zh-CN", "ja", "ko", "x-unicode"];
+
+// A profile folder for the browser, removed when it closes.
+async function profileFolder() {
+    return mkdtemp(path.join(os.tmpdir(), "datewheel-profile-"));
+}
+
+// Firefox's default zoom, as its settings page keeps it: a value of the
+// content preferences (content-prefs.sqlite in the profile), which Firefox
+// applies to every site that has none of its own. SQLite's own library
+// writes the file, through Python's sqlite3, in the layout of Firefox's
+// ContentPrefService2 (schema version 6).
+async function writeDefaultZoom(profile, zoom) {
+    const schema = `
+        CREATE TABLE groups (id INTEGER PRIMARY KEY, name TEXT NOT NULL);
+        CREATE TABLE settings (id INTEGER PRIMARY KEY, name TEXT NOT NULL);
+        CREATE TABLE prefs (id INTEGER PRIMARY KEY, groupID INTEGER REFERENCES groups(id),
+            settingID INTEGER NOT NULL REFERENCES settings(id), value BLOB, timestamp INTEGER NOT NULL DEFAULT 0);
+        CREATE INDEX groups_idx ON groups(name);
+        CREATE INDEX settings_idx ON settings(name);
+        CREATE INDEX prefs_idx ON prefs(timestamp, groupID, settingID);
+        INSERT INTO settings (id, name) VALUES (1, 'browser.content.full-zoom');
+        INSERT INTO prefs (groupID, settingID, value) VALUES (NULL, 1, ${Number(zoom)});
+        PRAGMA user_version = 6;`;
+    await promisify(execFile)("python3", ["-c", "import sqlite3, sys; sqlite3.connect(sys.argv[1]).executescript(sys.argv[2])",
+        path.join(profile, "content-prefs.sqlite"), schema], { timeout: 60_000 });
+}
+
 // The browser, headless and kept off the network: this machine has none, and
 // the page must need none.
 // Gecko and WebKitGTK have no per-page emulation of the colour scheme:
@@ -241,18 +272,46 @@ const kLaunch = { headless: true, timeout: 30_000, protocolTimeout: 30_000 };
 // browser runs with a window on that display, as a person's does, and
 // offers its accessibility tree to assistive technology over AT-SPI, which
 // a headless browser never does. Its pages then take the window's size.
+// Larger text, by the browser's own settings, as a person sets them:
+// - `textZoom` (Firefox, WebKitGTK): the zoom of text alone, by that factor.
+//   Firefox: "Zoom text only" and a "Default zoom" in its settings
+//   (browser.zoom.full false, and the default zoom in the profile's content
+//   preferences). WebKitGTK: MiniBrowser with the setting zoom-text-only,
+//   zoomed in by Ctrl+plus key presses (see webkit.mjs).
+// - `defaultFontSize` (Chromium, Firefox), in px: the browser's default font
+//   size. Chromium: webkit.webprefs.default_font_size in the profile's
+//   Preferences, which its settings page writes. Firefox: the size of every
+//   language group of the page's languages (font.size.variable.*).
 export async function launchBrowser({ colorScheme = "light", forcedColors = false, classicScrollbars = false,
-    languages = null, desktop = null } = {}) {
+    languages = null, desktop = null, textZoom = null, defaultFontSize = null } = {}) {
     if (engine === "webkit") {
+        if (defaultFontSize !== null) {
+            throw new Error("the tests set no default font size in WebKitGTK");
+        }
         const { launchWebKit } = await import("./webkit.mjs");
-        return launchWebKit({ colorScheme, languages });
+        return launchWebKit({ colorScheme, languages, textZoom });
     }
     // A browser with a window, and the accessibility tree built for
     // assistive technology, may take longer to start.
     const onDesktop = desktop === null ? {}
         : { headless: false, defaultViewport: null, timeout: 90_000, protocolTimeout: 90_000 };
+    const profile = textZoom !== null || defaultFontSize !== null ? await profileFolder() : null;
+    const removingProfile = async (browser) => {
+        const close = browser.close.bind(browser);
+        browser.close = async () => {
+            try {
+                await close();
+            } finally {
+                await rm(profile, { recursive: true, force: true });
+            }
+        };
+        return browser;
+    };
     if (engine === "firefox") {
-        return puppeteer.launch({
+        if (textZoom !== null) {
+            await writeDefaultZoom(profile, textZoom);
+        }
+        const browser = await puppeteer.launch({
             ...kLaunch,
             ...onDesktop,
             browser: "firefox",
@@ -260,15 +319,28 @@ export async function launchBrowser({ colorScheme = "light", forcedColors = fals
             // Gecko starts its accessibility service where GNOME_ACCESSIBILITY
             // is 1, without first asking the bus whether a screen reader runs.
             ...(desktop ? { env: { ...desktop.env, GNOME_ACCESSIBILITY: "1" } } : {}),
+            ...(profile ? { userDataDir: profile } : {}),
             extraPrefsFirefox: {
                 "layout.css.prefers-color-scheme.content-override": colorScheme === "dark" ? 0 : 1,
                 ...(forcedColors ? { "browser.display.document_color_use": 2 } : {}),
                 ...(classicScrollbars ? { "widget.gtk.overlay-scrollbars.enabled": false } : {}),
                 ...(languages ? { "intl.accept_languages": languages.join(",") } : {}),
+                ...(textZoom !== null ? { "browser.zoom.full": false } : {}),
+                ...(defaultFontSize !== null ? Object.fromEntries(kFirefoxLanguageGroups.map((group) =>
+                    [`font.size.variable.${group}`, defaultFontSize])) : {}),
             },
         });
+        return profile ? removingProfile(browser) : browser;
     }
-    return puppeteer.launch({
+    if (textZoom !== null) {
+        throw new Error("Chromium has no zoom of text alone");
+    }
+    if (defaultFontSize !== null) {
+        await mkdir(path.join(profile, "Default"));
+        await writeFile(path.join(profile, "Default", "Preferences"),
+            JSON.stringify({ webkit: { webprefs: { default_font_size: defaultFontSize } } }));
+    }
+    const browser = await puppeteer.launch({
         ...kLaunch,
         ...onDesktop,
         executablePath: process.env.DATEWHEEL_CHROMIUM || "/usr/bin/chromium",
@@ -277,6 +349,7 @@ export async function launchBrowser({ colorScheme = "light", forcedColors = fals
         // has noticed one, and offers it over AT-SPI where
         // ACCESSIBILITY_ENABLED is 1.
         ...(desktop ? { env: { ...desktop.env, ACCESSIBILITY_ENABLED: "1" } } : {}),
+        ...(profile ? { userDataDir: profile } : {}),
         args: [
             ...(desktop ? ["--force-renderer-accessibility", "--window-position=0,0", "--window-size=1280,1000"] : []),
             "--no-sandbox",
@@ -290,6 +363,7 @@ export async function launchBrowser({ colorScheme = "light", forcedColors = fals
             ...(languages ? [`--lang=${languages[0]}`, `--accept-lang=${languages.join(",")}`] : []),
         ],
     });
+    return profile ? removingProfile(browser) : browser;
 }
 
 // Runs `use(browser, server)` with a server of its own (serveSite's options

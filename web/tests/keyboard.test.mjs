@@ -4,6 +4,7 @@ import assert from "node:assert/strict";
 import { test } from "node:test";
 
 import { pagesForTests, state } from "./browser.mjs";
+import { faultsOfTodayAndFocus, looksOfTodayAndFocus } from "./pixels.mjs";
 
 const pages = pagesForTests();
 
@@ -110,5 +111,58 @@ test("steps by keyboard from 1 January of year 1 to 31 December of year -1", asy
     assert.equal((await state(page)).title, "December 1 BC (-1)");
     await page.keyboard.press("Enter");
     assert.equal((await state(page)).answer, "Saturday");
+    assert.deepEqual(problems, []);
+});
+
+// Today and the focused day had rings of one shape, size and place, told
+// apart by colour alone. Seen in the pixels drawn: today is a bar under its
+// number, the focus a ring around the cell (and forced colours in
+// reflow.test.mjs).
+test("tells today from the focused day by their shapes: a bar under today's number, a ring around the focus",
+    async () => {
+        const { page, problems } = await pages.open("index.html", { width: 600, height: 900 });
+        // A picked day five days from today, within the month.
+        await page.evaluate(() => {
+            const today = Number(document.querySelector('#month td[aria-current="date"]').dataset.day);
+            document.querySelector(`#month td[data-day="${today >= 15 ? today - 5 : today + 5}"]`).click();
+        });
+        const looks = await looksOfTodayAndFocus(page);
+        assert.deepEqual(faultsOfTodayAndFocus(looks), [], JSON.stringify(looks));
+        assert.deepEqual(problems, []);
+    });
+
+// At 320 px the open list of languages lay over the date field, and stayed
+// open when Tab moved the focus past its last language into the field,
+// hiding it (WCAG 2.4.11). It closes when the focus leaves it, and on
+// Escape, which gives the focus back to its summary.
+test("closes the list of languages when the focus leaves it and on Escape, never covering the focus", async () => {
+    const { page, problems } = await pages.open("index.html#12/25/2000", { width: 320, height: 700 });
+    const list = () => page.evaluate(() => {
+        const field = document.getElementById("date").getBoundingClientRect();
+        const seen = document.elementFromPoint(field.x + field.width / 2, field.y + field.height / 2);
+        return {
+            open: document.querySelector("details.languages").open,
+            focus: document.activeElement.id || document.activeElement.getAttribute("hreflang"),
+            fieldCovered: seen !== document.getElementById("date"),
+        };
+    });
+    assert.equal((await tab(page)).id, "language-choice");
+    await page.keyboard.press("Enter");
+    const languages = await page.$$eval("details.languages a", (links) => links.map((link) => link.hreflang));
+    assert.deepEqual(await list(), { open: true, focus: "language-choice", fieldCovered: true });
+    for (const lang of languages) {
+        assert.equal((await tab(page)).id, "A", `the focus left the list before ${lang}`);
+    }
+    // Past the last language, into the field.
+    assert.deepEqual(await tab(page), { id: "date", visible: true });
+    assert.deepEqual(await list(), { open: false, focus: "date", fieldCovered: false });
+
+    // Back to the summary, open, into the list, and Escape.
+    assert.equal((await tab(page, true)).id, "language-choice");
+    await page.keyboard.press("Enter");
+    await tab(page);
+    assert.deepEqual(await list(), { open: true, focus: languages[0], fieldCovered: true });
+    await page.keyboard.press("Escape");
+    assert.deepEqual(await list(), { open: false, focus: "language-choice", fieldCovered: false });
     assert.deepEqual(problems, []);
 });

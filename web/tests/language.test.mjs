@@ -11,6 +11,7 @@ import path from "node:path";
 import { test } from "node:test";
 
 import { engine, kUsage, openPage, siteCopy, typeDate, waitFor, withSiteAndBrowser } from "./browser.mjs";
+import { arrowsDrawn } from "./pixels.mjs";
 
 const screenshots = process.env.DATEWHEEL_SCREENSHOTS ?? ".";
 
@@ -30,6 +31,32 @@ function shown(page) {
     }));
 }
 
+// Where the page draws each negative number in the month's title, the
+// description and the note on the calendar: [text, whether its minus sign
+// is drawn left of its first digit]. Arabic drew year -1 as "1-".
+function minusSigns(page) {
+    return page.evaluate(() => {
+        const found = [];
+        for (const element of [document.getElementById("month-title"), document.querySelector(".lead"),
+            document.querySelector('[data-text="about"]')]) {
+            const walker = document.createTreeWalker(element, NodeFilter.SHOW_TEXT);
+            for (let node = walker.nextNode(); node !== null; node = walker.nextNode()) {
+                for (const match of node.data.matchAll(/-[\u200e\u200f\u061c]*(\d)/g)) {
+                    const left = (at) => {
+                        const range = document.createRange();
+                        range.setStart(node, at);
+                        range.setEnd(node, at + 1);
+                        return range.getBoundingClientRect().left;
+                    };
+                    const digit = match.index + match[0].length - 1;
+                    found.push([node.data.slice(match.index, digit + 1), left(match.index) < left(digit)]);
+                }
+            }
+        }
+        return found;
+    });
+}
+
 // The page in each language: what it must show for 12/25/2000 and 02/29/2001.
 const kLanguages = {
     de: { name: "Deutsch", dir: "ltr", label: "Datum (MM/TT/Jahr)", title: "Dezember 2000", monday: "Montag",
@@ -37,9 +64,11 @@ const kLanguages = {
     ar: { name: "العربية", dir: "rtl", label: "التاريخ (الشهر/اليوم/السنة)", title: "ديسمبر 2000", monday: "الاثنين",
         answer: "الاثنين", hint: "2001 ليست سنة كبيسة: عدد أيام فبراير 2001 هو 28 يومًا فقط." },
     ja: { name: "日本語", dir: "ltr", label: "日付（月/日/年）", title: "2000年12月", monday: "月曜日",
-        answer: "月曜日", hint: "2001年は閏年ではありません。2001年2月は 28 日までです。" },
+        answer: "月曜日", hint: "2001年は閏年ではありません。2001年2月は28日までです。" },
     he: { name: "עברית", dir: "rtl", label: "תאריך (חודש/יום/שנה)", title: "דצמבר 2000", monday: "יום שני",
         answer: "יום שני", hint: "2001 אינה שנה מעוברת: בפברואר 2001 יש רק 28 ימים." },
+    "pt-BR": { name: "Português (Brasil)", dir: "ltr", label: "Data (mm/dd/ano)", title: "dezembro de 2000",
+        monday: "segunda-feira", answer: "segunda-feira", hint: "2001 não é bissexto: em fevereiro de 2001 há 28 dias." },
 };
 
 async function expectLanguage(page, lang) {
@@ -55,6 +84,12 @@ async function expectLanguage(page, lang) {
     const rejected = await shown(page);
     assert.equal(rejected.hint, want.hint, lang);
     assert.equal(rejected.answer, kUsage, lang);
+    if (want.dir === "rtl") {
+        await typeDate(page, "12/25/-1");
+        const drawn = await minusSigns(page);
+        assert.equal(drawn.length, 3, `${lang}: ${JSON.stringify(drawn)}`);  // (-1), -999,999,999 and -1 in the note
+        assert.deepEqual(drawn.filter(([, left]) => !left), [], `${lang}: a minus sign right of its number`);
+    }
     await typeDate(page, "12/25/2000");
     await page.keyboard.press("Enter");  // the address follows at once
 }
@@ -73,9 +108,18 @@ function noLocale(tag) {
             + `(localedef -i ${locale} -f UTF-8 ${locale}.UTF-8)`;
 }
 
-// A browser that prefers German, Arabic or Japanese opens the page in it.
-for (const [lang, tag] of [["de", "de-DE"], ["ar", "ar-EG"], ["ja", "ja-JP"]]) {
-    test(`opens in the language the browser prefers: ${kLanguages[lang].name}`, { skip: noLocale(tag) }, async () => {
+// A browser that prefers German, Arabic or Japanese opens the page in it;
+// one that prefers Portuguese with no region, in Brazilian Portuguese, the
+// page's Portuguese. That choice is the page's own script, the same in
+// every engine, and is tried in Chromium only: a browser started for it
+// takes Firefox 30 to 45 seconds, which its time limit has no room for.
+const kRegionless = {
+    firefox: "the page's choice is tried in Chromium; Firefox has no time to spare for one more browser",
+    webkit: "WebKitGTK takes its languages from the locale, whose language always has a region",
+};
+for (const [lang, tag] of [["de", "de-DE"], ["ar", "ar-EG"], ["ja", "ja-JP"], ["pt-BR", "pt"]]) {
+    const skip = tag === "pt" && engine in kRegionless ? kRegionless[engine] : noLocale(tag);
+    test(`opens in the language the browser prefers: ${kLanguages[lang].name} for ${tag}`, { skip: skip ?? false }, async () => {
         await withSiteAndBrowser({ browser: { languages: [tag, "en"] } }, async (browser, server) => {
             const { page, problems } = await openPage(browser, server.origin, "index.html#12/25/2000");
             await expectLanguage(page, lang);
@@ -114,10 +158,16 @@ test("switches language by its choice, keeps the date and the choice, and Englis
         const [monday, tuesday] = await page.$$eval('#month td[data-day="25"], #month td[data-day="26"]',
             (cells) => cells.map((cell) => cell.getBoundingClientRect().left));
         assert.ok(tuesday < monday, "Tuesday is not left of Monday");
+        // The steps' arrows point the way they go, as drawn: in a line right
+        // to left the bidirectional algorithm mirrors « ‹ › », and a mirror
+        // of the buttons' own turned them back to point inward.
+        const steps = ["#previous-year", "#previous-month", "#next-month", "#next-year"];
+        assert.deepEqual(await arrowsDrawn(page, steps), ["right", "right", "left", "left"], "right to left");
 
         await choose("en");
         const english = await shown(page);
         assert.deepEqual([english.lang, english.dir, english.title, english.answer], ["en", "ltr", "December 2000", "Monday"]);
+        assert.deepEqual(await arrowsDrawn(page, steps), ["left", "left", "right", "right"], "left to right");
         assert.deepEqual(problems, []);
     });
 });
@@ -128,7 +178,7 @@ function everyText(page) {
     return page.evaluate(() => ({
         lang: document.documentElement.lang,
         dir: document.documentElement.dir,
-        texts: [...document.querySelectorAll("[data-text], #language-name, #month-title, #hint-text, #answer")]
+        texts: [...document.querySelectorAll("[data-text], #month-title, #hint-text, #answer")]
             .map((element) => element.value ?? element.textContent),
         attributes: [...document.querySelectorAll("*")].flatMap((element) => element.getAttributeNames()
             .filter((name) => name.startsWith("data-text-"))

@@ -126,6 +126,7 @@ test("gives the limits of the calendar", () => {
     assert.equal(calendar.read(`${pad(monthsInYear + 1)}/01/2000`).problem, "monthRange");
     const lengths = Array.from({ length: monthsInYear }, (_, month) => calendar.daysInMonth(month + 1, 2000));
     assert.equal(Math.max(...lengths), longestMonth);
+    assert.ok(Object.isFrozen(calendar.limits));
 });
 
 // The record that readText fills has room for the longest name of each
@@ -149,6 +150,9 @@ test("steps from year -1 to year 1 and stops at both ends", () => {
         [999999999, null, 999999998],
         [-999999999, -999999998, null],
         [0, null, null],
+        // No year of the calendar, though a 32-bit parameter would take it
+        // for 2000.
+        [2 ** 32 + 2000, null, null],
     ];
     for (const [year, next, previous] of steps) {
         assert.equal(calendar.nextYear(year), next, String(year));
@@ -157,10 +161,57 @@ test("steps from year -1 to year 1 and stops at both ends", () => {
 });
 
 test("has no month in year 0 or beyond the range", () => {
-    for (const year of [0, 1_000_000_000, -1_000_000_000, 2 ** 31 - 1, -(2 ** 31)]) {
+    for (const year of [0, 1_000_000_000, -1_000_000_000, 2 ** 31 - 1, -(2 ** 31), 2 ** 32 + 2000, 2000.5]) {
         assert.equal(calendar.daysInMonth(1, year), 0, String(year));
     }
-    for (const month of [0, 13, -1]) {
+    for (const month of [0, 13, -1, 2 ** 32 + 1, 1.5]) {
         assert.equal(calendar.daysInMonth(month, 2000), 0, String(month));
     }
+});
+
+// The library's problem names, as the loader gives them, and the weekday
+// of a date given by its numbers.
+test("gives the library's problem names and the weekday of a date by its numbers", async () => {
+    const names = calendar.problemNames;
+    // Every problem that a text can have, "none" first, each once.
+    const texts = ["12/25/2000", "", " 1", "1 ", "1", "13", "12-", "12/1", "12/25-", "12/25/", "12/25/x",
+        "12/25/0", "12/25/1000000000", "12/25/-1000000000", "12/00/2000", "02/29/2001", "02/30/2000"];
+    assert.deepEqual(new Set(names), new Set(texts.map((text) => calendar.read(text).problem)));
+    assert.equal(names.length, texts.length);
+    assert.equal(names[0], "none");
+    assert.ok(Object.isFrozen(names) && Object.isFrozen(calendar));
+    // Past the last name, the module gives none.
+    const { instance } = await WebAssembly.instantiate(await readFile(path.join(site, module)), {});
+    instance.exports._initialize();
+    assert.equal(instance.exports.problemName(names.length), 0);
+    assert.equal(instance.exports.problemNameLength(names.length), 0);
+
+    for (let year = -30; year <= 30; ++year) {
+        for (let month = 0; month <= 13; ++month) {
+            for (let day = 0; day <= 32; ++day) {
+                const text = `${pad(month)}/${pad(day)}/${year}`;
+                assert.equal(calendar.weekdayNumberOf(day, month, year), calendar.read(text).weekday, text);
+            }
+        }
+    }
+    // No dates, though 32-bit parameters would take the last two for
+    // 01/01/2000, a Saturday.
+    for (const [day, month, year] of [[1, 1, 1_000_000_000], [1, 1, -(2 ** 31)], [2 ** 31 - 1, 1, 2000],
+        [1, 1, 2 ** 32 + 2000], [1.5, 1, 2000]]) {
+        assert.equal(calendar.weekdayNumberOf(day, month, year), -1, `${day} ${month} ${year}`);
+    }
+});
+
+// A caller without types that passes a number, 12/25/2000 written as
+// digits, is told so rather than answered for the text "20001225".
+test("reads only texts", () => {
+    for (const value of [20001225, null, undefined, ["12/25/2000"]]) {
+        assert.throws(() => calendar.read(value), TypeError, String(value));
+    }
+});
+
+test("answers through its functions taken apart from it", () => {
+    const { read, weekdayNumberOf, daysInMonth, nextYear, previousYear } = calendar;
+    assert.deepEqual([read("12/25/2000").name, weekdayNumberOf(25, 12, 2000), daysInMonth(2, 1900), nextYear(-1),
+        previousYear(1)], ["Monday", 1, 29, 1, -1]);
 });

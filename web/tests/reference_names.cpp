@@ -1,27 +1,29 @@
-// The native calendar library's answers for each line of standard input: the
-// weekday name (empty for a text that is not a date), the month, day and year
-// that dateFields reads, and the name of its dateProblem, separated by tabs. The web tests compare the
-// WebAssembly module's answers with these.
+// The native calendar library's answers for each line of standard input, from
+// its reading (readDate): the weekday name (empty for a text that is not a
+// date), the month, day and year where they stand, and the name of its
+// problem, separated by tabs. The web tests compare the WebAssembly module's
+// answers with these.
 #include <cstdio>
 #include <iostream>
 #include <string>
 #include <string_view>
 
-#include "calendar.hpp"
+#include <datewheel/calendar.hpp>
 
 int main() {
     std::ios::sync_with_stdio(false);
     std::string text;
     std::string out;
     while (std::getline(std::cin, text)) {
-        const datewheel::DateFields fields = datewheel::dateFields(text);
-        out += datewheel::weekdayOf(text);
-        for (const int field : {fields.month, fields.day, fields.year}) {
+        const datewheel::Reading reading = datewheel::readDate(text);
+        const datewheel::DateFields& fields = reading.fields;
+        out += reading.name;
+        for (const int field : {fields.month.value, fields.day.value, fields.year.value}) {
             out += '\t';
             out += std::to_string(field);
         }
         out += '\t';
-        out += datewheel::dateProblemName(datewheel::dateProblem(text));
+        out += datewheel::dateProblemName(reading.problem);
         out += '\n';
     }
     std::fwrite(out.data(), 1, out.size(), stdout);

@@ -77,8 +77,8 @@ async function spoken(page, selector) {
     }, selector);
 }
 
-const kFormat = "Month and day with two digits each, then the year: 12/25/2000. Years BC take a minus sign: "
-    + "12/25/-1 is December 25, 1 BC.";
+const kFormat = "Write the month and the day with 2 digits each, then the year, for example 12/25/2000. "
+    + "Write a year BC with a minus sign: December 25, 1 BC is 12/25/-1.";
 
 // The field kept its hint as its description after the hint was hidden:
 // 02/29/2001 mended to 02/28/2001 was still "not a leap year". And its
@@ -171,7 +171,7 @@ test("tells a rejection by what is wrong first", async () => {
     await page.keyboard.press("Enter");
     await framesLater(page);
     const { live } = await spoken(page, "#date");
-    assert.ok(live.includes(`The year must be at most 999,999,999. ${kUsage}`), String(live));
+    assert.ok(live.includes(`The year must be 999,999,999 or earlier. ${kUsage}`), String(live));
     assert.equal((await state(page)).answer, kUsage);
     assert.deepEqual(problems, []);
 });

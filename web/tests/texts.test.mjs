@@ -2,7 +2,12 @@
 // text of the English one, with the same placeholders, and a form for each
 // plural category that its language gives the numbers the page counts;
 // the plural forms of a month's days in Russian, Polish and Arabic; and
-// each language's file within 4 KiB compressed.
+// each language's file within 4 KiB compressed. And, with every text filled
+// in as the page fills it, the mistakes that a reader of each language
+// would see: a doubled full stop, spaces in Chinese and Japanese, another
+// language's colon, a name for the wrong character, weekday headers that
+// repeat, a minus sign on the wrong side in right-to-left text; and no
+// language's punctuation or spacing in the page's code or index.html.
 import assert from "node:assert/strict";
 import { readdir, readFile } from "node:fs/promises";
 import path from "node:path";
@@ -10,9 +15,16 @@ import { test } from "node:test";
 import { fileURLToPath } from "node:url";
 import zlib from "node:zlib";
 
+import * as acorn from "acorn";
+
 import { site } from "./browser.mjs";
 import { namesOf } from "../site-build/names.mjs";
-import { textsOf } from "../page/texts.js";
+import { adviceFor } from "../page/advice.js";
+import { fixedValues, textsOf, weekdayHeaders } from "../page/texts.js";
+
+const { loadCalendar } = await import("../module/calendar.js");
+const moduleFile = (await readdir(site)).find((file) => /^calendar\.[0-9a-f]+\.wasm$/.test(file));
+const calendar = await loadCalendar(await readFile(path.join(site, moduleFile)));
 
 const folder = fileURLToPath(new URL("../catalogs", import.meta.url));
 const catalogs = new Map();
@@ -21,10 +33,113 @@ for (const file of (await readdir(folder)).sort()) {
 }
 const english = catalogs.get("en");
 const placeholders = (text) => [...text.matchAll(/\{(\w+)\}/g)].map((match) => match[1]).sort();
+const kSettings = ["language", "dir", "order", "numbers"];
+// The texts that the page puts together from its other texts.
+const kComposed = ["languageChoice", "failure.message", "announcement.failure", "announcement.rejection"];
+
+// The texts of a language, as the page gets them; each language's once.
+const textsOfLanguages = new Map();
+function textsFor(lang) {
+    if (!textsOfLanguages.has(lang)) {
+        textsOfLanguages.set(lang, textsOf(catalogs.get(lang), namesOf(lang, catalogs.get(lang).numbers)));
+    }
+    return textsOfLanguages.get(lang);
+}
+
+// Every text of the language `lang` as the page shows it, [key, text], each
+// filled with the values that the page gives it: its fixed values, and for
+// the hints every kind of year (of the common era, year 1, years before 1,
+// the calendar's ends) with months of 28 to 31 days, every character that
+// the advice names, and the texts that the page puts together from others.
+const filledTextsOfLanguages = new Map();
+function filledTexts(lang) {
+    if (filledTextsOfLanguages.has(lang)) {
+        return filledTextsOfLanguages.get(lang);
+    }
+    const catalog = catalogs.get(lang);
+    const texts = textsFor(lang);
+    const { limits } = calendar;
+    const common = {
+        ...fixedValues(texts, limits),
+        lastMonth: String(limits.monthsInYear).padStart(2, "0"),
+        longestMonth: String(limits.longestMonth),
+        first: texts.number(1),
+        before: texts.number(calendar.previousYear(1)),
+        file: texts.typed("calendar.0123456789.wasm"),
+        status: 404,
+        suggestion: texts.typed("12/25/-1"),
+    };
+    // The values that differ from case to case.
+    const cases = [];
+    for (const year of [2000, 2001, 1, 999, -1, -45, limits.minYear, limits.maxYear]) {
+        for (const month of [2, 4, 1, 12]) {
+            const days = calendar.daysInMonth(month, year);
+            cases.push({ month: texts.monthTitle(month, year), year: texts.yearName(year), days,
+                date: texts.date(days, month, year) });
+        }
+    }
+    const characters = [
+        ...Object.keys(catalog).filter((key) => key.startsWith("character.")).map((key) => texts.text(key)),
+        ...["\u2212", "\uff11", "\u2215"].map(texts.typed),
+    ];
+    const filled = new Map();  // text -> key
+    const fill = (key, values) => {
+        filled.set(texts.text(key, values), key);
+        return texts.text(key, values);
+    };
+    for (const [key, entry] of Object.entries(catalog)) {
+        // yearBC is filled in within every name of a year before 1; the
+        // texts put together from others come below.
+        if (kSettings.includes(key) || key === "yearBC" || kComposed.includes(key) || !(key in english)) {
+            continue;
+        }
+        const names = placeholders(typeof entry === "string" ? entry : entry.other);
+        for (const values of names.some((name) => ["month", "year", "days", "date"].includes(name)) ? cases : [{}]) {
+            for (const character of names.includes("character") ? characters : [""]) {
+                for (const before of names.includes("before") && !key.startsWith("hint.yearZero")
+                    ? [texts.typed("12/25"), texts.typed("25.12.")] : [common.before]) {
+                    fill(key, { ...common, ...values, character, before });
+                }
+            }
+        }
+    }
+    // The texts that the page puts together from others.
+    const has = (key) => key in catalog;
+    if (has("languageChoice")) {
+        fill("languageChoice", { language: texts.text("language") });
+    }
+    if (has("failure.message")) {
+        for (const key of ["failure.noAnswer", "failure.status", "failure.broken"]) {
+            const message = fill("failure.message", { problem: texts.text(key, common),
+                advice: texts.text("failure.advice", common) });
+            fill("announcement.failure", { title: texts.text("failure.title"), message });
+        }
+    }
+    if (has("announcement.rejection")) {
+        for (const [text] of [...filled].filter(([, key]) => key.startsWith("hint."))) {
+            fill("announcement.rejection", { hint: text, usage: calendar.usageLine });
+        }
+    }
+    filledTextsOfLanguages.set(lang, [...filled].map(([text, key]) => [key, text]));
+    return filledTextsOfLanguages.get(lang);
+}
+
+// The texts of every language that `wrong` finds wrong: [lang, key, text].
+function wrongTexts(wrong, langs = [...catalogs.keys()]) {
+    const found = [];
+    for (const lang of langs) {
+        for (const [key, text] of filledTexts(lang)) {
+            if (wrong(text, lang)) {
+                found.push([lang, key, text]);
+            }
+        }
+    }
+    return found;
+}
 
 test("has the sixteen languages", () => {
     assert.deepEqual([...catalogs.keys()].sort(), ["ar", "de", "en", "es", "fr", "he", "hi", "it", "ja", "ko", "nl", "pl",
-        "pt", "ru", "tr", "zh-CN"]);
+        "pt-BR", "ru", "tr", "zh-CN"]);
 });
 
 test("has every text in every language, with the placeholders of the English one", () => {
@@ -93,4 +208,181 @@ test("fetches each language but English within 4 KiB compressed, and only as it 
     const worker = await readFile(path.join(site, "sw.js"), "utf8");
     const kept = JSON.parse(worker.match(/const kFiles = (\[.*\]);/)[1]);
     assert.deepEqual(kept.filter((file) => file.startsWith("texts-")), []);
+});
+
+// The format text ended with the date of its example before year 1, whose
+// era ends in a full stop: "v. Chr..", "av. J.-C..", "до н. э..".
+test("ends no sentence with a doubled full stop, in any language", () => {
+    assert.deepEqual(wrongTexts((text) => /\.\.|。。|।।|[.。।][.。।]/u.test(text)), []);
+});
+
+// Hindi ends a sentence with a danda, Chinese and Japanese with 。, and
+// neither takes a space after it before the next sentence.
+test("ends Hindi, Chinese and Japanese sentences with their own full stop", () => {
+    const wrong = (text, lang) => (lang === "hi" ? /\p{Script=Devanagari}\./u.test(text)
+        : /[\p{Script=Han}\p{Script=Hiragana}\p{Script=Katakana}]\.|。 /u.test(text));
+    assert.deepEqual(wrongTexts(wrong, ["hi", "zh-CN", "ja"]), []);
+});
+
+// Chinese and Japanese put no space between their characters, nor between
+// a number and the characters around it, as Intl writes 2001年2月: the
+// texts had "即 公元前", "は 紀元前… です" and "2 月 29 日". Latin words
+// (JavaScript, Page Up) keep a space on either side.
+test("writes Chinese and Japanese without spaces between characters, or beside a number", () => {
+    const cjk = "\\p{Script=Han}\\p{Script=Hiragana}\\p{Script=Katakana}ー\\u3000-\\u303f\\uff01-\\uff60";
+    const spaced = new RegExp(`[${cjk}]\\s+[${cjk}]|[${cjk}]\\s+-?\\d|\\d\\s+[${cjk}]|[\\u3000-\\u303f\\uff01-\\uff60]\\s`
+        + `|\\s[\\u3001\\u3002\\uff09\\uff0c\\uff1a\\uff1b]`, "u");
+    assert.deepEqual(wrongTexts((text) => spaced.test(text), ["zh-CN", "ja"]), []);
+});
+
+// The label's colon as each language writes it: index.html typed ": " after
+// every language's "Language", where French wants a no-break space before
+// it, and Chinese and Japanese the full-width colon.
+test("writes the colon as each language writes it", () => {
+    const expected = {
+        ar: "اللغة: العربية", de: "Sprache: Deutsch", en: "Language: English", es: "Idioma: Español",
+        fr: "Langue\u00a0: Français", he: "שפה: עברית", hi: "भाषा: हिन्दी", it: "Lingua: Italiano", ja: "言語：日本語",
+        ko: "언어: 한국어", nl: "Taal: Nederlands", pl: "Język: Polski", "pt-BR": "Idioma: Português (Brasil)",
+        ru: "Язык: Русский", tr: "Dil: Türkçe", "zh-CN": "语言：简体中文",
+    };
+    const choices = Object.fromEntries([...catalogs.keys()].map((lang) =>
+        [lang, textsFor(lang).text("languageChoice", { language: catalogs.get(lang).language })]));
+    assert.deepEqual(choices, expected);
+    // Every colon of every text. The program's usage line is English in
+    // every language, and is left out.
+    const wrong = (text, lang) => {
+        const own = text.replace(calendar.usageLine, "");
+        switch (lang) {
+        case "fr":
+            // A no-break space before a colon; a narrow one before ; ! ?
+            return /(?<!\u00a0):|(?<!\u202f)[;!?]/u.test(own);
+        case "zh-CN":
+        case "ja":
+            return /:/u.test(own) || /\s：|：\s/u.test(own);
+        default:
+            return /\s:|:(?!\s|$)|：/u.test(own);
+        }
+    };
+    assert.deepEqual(wrongTexts(wrong), []);
+});
+
+// U+200C, the zero-width NON-joiner, was named a joiner in every language.
+test("names the zero-width non-joiner as what it is, in every language", () => {
+    const nonJoiner = {
+        ar: "مانع وصل", de: "Nichtverbinder", en: "non-joiner", es: "no unión", fr: "antiliant", he: "מונע חיבור",
+        hi: "गैर-जोड़क", it: "non unione", ja: "非接合子", ko: "비결합자", nl: "niet-verbinder", pl: "niełączący",
+        "pt-BR": "não junção", ru: "разъединитель", tr: "birleştirmeyici", "zh-CN": "非连接符",
+    };
+    const named = (texts, character) => {
+        const text = `12/25${character}/2000`;
+        const advice = adviceFor(text, calendar.read(text).problem, calendar, texts.order);
+        return texts.text(advice.named.character);
+    };
+    const names = {};
+    for (const lang of catalogs.keys()) {
+        const texts = textsFor(lang);
+        const [nonJoinerName, joinerName] = [named(texts, "\u200c"), named(texts, "\u200d")];
+        names[lang] = [nonJoinerName.includes(nonJoiner[lang]), joinerName.includes(nonJoiner[lang])];
+    }
+    assert.deepEqual(names, Object.fromEntries([...catalogs.keys()].map((lang) => [lang, [true, false]])));
+});
+
+// Turkish showed "P P S Ç P C C" over the grid, and Polish, English and
+// German narrow headers repeat too.
+test("heads each day of the week by a narrow name of its own, in every language", () => {
+    const repeated = [];
+    for (const lang of catalogs.keys()) {
+        const narrow = weekdayHeaders(textsFor(lang)).map((header) => header.narrow);
+        if (new Set(narrow).size !== 7) {
+            repeated.push([lang, narrow.join(" ")]);
+        }
+    }
+    assert.deepEqual(repeated, []);
+    // Turkish "Pz" would read as Pazar (Sunday), not Pazartesi (Monday).
+    assert.deepEqual(weekdayHeaders(textsFor("tr")).map((header) => header.narrow),
+        ["Paz", "Pzt", "Sal", "Çar", "Per", "Cum", "Cmt"]);
+});
+
+// Arabic showed year -1 as "1-" in the note on the calendar: a minus sign
+// and its digits are kept left to right only within an isolate, with no
+// right-to-left letter or mark in it before them.
+test("keeps every negative number left to right in Arabic and Hebrew", () => {
+    const wrong = (text) => [...text.matchAll(/[-\u2212](?=[\d\u0660-\u0669])/gu)].some(({ index }) => {
+        const opened = text.lastIndexOf("\u2066", index);
+        return opened === -1 || text.slice(opened, index).includes("\u2069")
+            || /[\u0590-\u08ff\ufb1d-\ufdff\ufe70-\ufefc\u061c\u200f]/u.test(text.slice(opened, index));
+    });
+    assert.deepEqual(wrongTexts(wrong, ["ar", "he"]), []);
+});
+
+// The joins that the page's code made itself: the failure and its advice
+// with a space, the spoken failure with ". " ("。 " in Chinese), the
+// problem and the usage line with a space, and ": " after "Language" in
+// index.html. What the page writes comes from the catalogs; the page
+// holds only markup, and the code only placeholders and the program's
+// own notation (12/25/2000).
+test("keeps every language's punctuation and spacing out of index.html and the page's code", async () => {
+    const page = fileURLToPath(new URL("../page", import.meta.url));
+    const html = await readFile(path.join(page, "index.html"), "utf8");
+    const words = html.replace(/<!--[\s\S]*?-->|<(script|style)\b[\s\S]*?<\/\1>/g, "")
+        .replace(/<[^>]*>/g, " ").replace(/&#?\w+;/g, " ").split(/\s+/).filter(Boolean);
+    assert.deepEqual(words, ["datewheel"], "the text of index.html");
+    // Words for people in an attribute, rather than from the catalog by
+    // data-text-ATTRIBUTE.
+    assert.doesNotMatch(html, /\s(title|alt|placeholder|aria-label|aria-description)="[^"]*\p{L}/u,
+        "an attribute of index.html holds words");
+
+    const sentence = /[.,:;!?。，、：；！？।]\s|\s[.,:;!?。，、：；！？।]/u;
+    const found = [];
+    for (const file of (await readdir(page)).filter((name) => name.endsWith(".js"))) {
+        const code = await readFile(path.join(page, file), "utf8");
+        const tree = acorn.parse(code, { ecmaVersion: "latest", sourceType: "module", locations: true });
+        // Each node with the nodes around it, outermost first.
+        const walk = (node, around) => {
+            if (node === null || typeof node !== "object") {
+                return;
+            }
+            if (Array.isArray(node)) {
+                node.forEach((child) => walk(child, around));
+                return;
+            }
+            if (typeof node.type !== "string") {
+                return;
+            }
+            const inside = [...around, node];
+            // A developer's message, in an error or on the console, never
+            // shown to a reader.
+            const forDevelopers = around.some((outer) => outer.type === "ThrowStatement"
+                || (outer.type === "NewExpression" && outer.callee.name === "Error")
+                || (outer.type === "CallExpression" && outer.callee.object?.name === "console"));
+            // White space that joins texts: an argument of join() or a
+            // term of +. (Not the list of ids of aria-describedby.)
+            const parent = around.at(-1);
+            const joins = parent?.type === "BinaryExpression"
+                || (parent?.type === "CallExpression" && parent.callee.property?.name === "join");
+            const ids = around.some((outer) => outer.type === "CallExpression"
+                && outer.callee.property?.name === "setAttribute" && outer.arguments[0]?.value === "aria-describedby");
+            const at = `${file}:${node.loc.start.line}`;
+            if (!forDevelopers && node.type === "Literal" && typeof node.value === "string") {
+                if (sentence.test(node.value) || (/^\s+$/.test(node.value) && joins && !ids)) {
+                    found.push(`${at}: ${JSON.stringify(node.value)}`);
+                }
+            }
+            if (!forDevelopers && node.type === "TemplateLiteral") {
+                node.quasis.forEach((quasi, index) => {
+                    const between = index > 0 && index < node.quasis.length - 1;
+                    if (sentence.test(quasi.value.cooked) || (between && /[\s.,:;!?。，、：；！？।]/u.test(quasi.value.cooked))) {
+                        found.push(`${at}: \`${quasi.value.cooked}\``);
+                    }
+                });
+            }
+            for (const [name, child] of Object.entries(node)) {
+                if (name !== "loc") {
+                    walk(child, inside);
+                }
+            }
+        };
+        walk(tree, []);
+    }
+    assert.deepEqual(found, []);
 });

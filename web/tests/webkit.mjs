@@ -9,9 +9,10 @@
 // by name instead of pretending: it has one window (a new page replaces the
 // one before), no events for console messages or requests, and no request
 // interception; the window is at least 447 px wide.
-import { spawn } from "node:child_process";
+import { execFile, spawn } from "node:child_process";
 import { writeFile } from "node:fs/promises";
 import net from "node:net";
+import { promisify } from "node:util";
 
 import { Builder, By, Key } from "selenium-webdriver";
 
@@ -33,6 +34,7 @@ const kKeys = {
     End: Key.END,
     PageUp: Key.PAGE_UP,
     PageDown: Key.PAGE_DOWN,
+    Escape: Key.ESCAPE,
 };
 const key = (name) => kKeys[name] ?? name;
 
@@ -74,7 +76,7 @@ function started(command, args, options) {
     return child;
 }
 
-function pageOf(driver) {
+function pageOf(driver, display) {
     const script = (fn, ...args) => driver.executeScript(`return (${fn}).apply(null, arguments)`, ...args);
     // WebKitWebDriver answers before the page has handled the keys it
     // sent; a frame and a task later it has.
@@ -89,6 +91,9 @@ function pageOf(driver) {
         async evaluateOnNewDocument() {},
         async setViewport({ width, height }) {
             await driver.manage().window().setRect({ width: Math.max(width, 447), height });
+            // A window made narrower lost the focus (document.hasFocus() was
+            // false), and with it every focus ring: it is given back.
+            await onWindow(display, "windowfocus", "--sync");
         },
         async goto(url) {
             await driver.get(url);
@@ -117,14 +122,47 @@ function pageOf(driver) {
         goForward: () => driver.navigate().forward(),
         reload: () => driver.navigate().refresh(),
         async close() {},
-        // The viewport only: WebDriver has no full-page screenshot.
-        async screenshot({ path }) {
-            await writeFile(path, Buffer.from(await driver.takeScreenshot(), "base64"));
+        // The viewport only: WebDriver has no full-page screenshot. Without
+        // a path, its PNG bytes.
+        async screenshot({ path } = {}) {
+            const png = Buffer.from(await driver.takeScreenshot(), "base64");
+            if (path === undefined) {
+                return png;
+            }
+            await writeFile(path, png);
         },
         setRequestInterception() {
             throw new Error("WebKitWebDriver cannot intercept requests");
         },
     };
+}
+
+// Runs xdotool's `command` on MiniBrowser's window on `display`, as key
+// presses and focus come from the X server.
+function onWindow(display, ...command) {
+    return promisify(execFile)("xdotool", ["search", "--sync", "--onlyvisible", "--limit", "1", "--class", "MiniBrowser",
+        ...command], { env: { ...process.env, DISPLAY: `:${display}` }, timeout: 10_000 });
+}
+
+// MiniBrowser zooms by this factor at each Ctrl+plus.
+const kZoomStep = 1.2;
+
+// Zooms MiniBrowser's page in by real key presses, Ctrl+plus on the X display,
+// as a person does (WebDriver's keys go to the page, not to the browser's
+// window), until its text is at least `factor` times as large as before:
+// resolves to the factor reached, measured on the page's root element.
+async function zoomIn(driver, display, factor) {
+    const rootSize = () => driver.executeScript("return parseFloat(getComputedStyle(document.documentElement).fontSize)");
+    const before = await rootSize();
+    let reached = 1;
+    for (let presses = 0; reached < factor - 0.001; ++presses) {
+        if (presses > Math.ceil(Math.log(factor) / Math.log(kZoomStep))) {
+            throw new Error(`Ctrl+plus zoomed MiniBrowser's text to ${reached}, not ${factor}`);
+        }
+        await onWindow(display, "windowfocus", "--sync", "key", "--clearmodifiers", "ctrl+plus");
+        reached = await rootSize() / before;
+    }
+    return reached;
 }
 
 // MiniBrowser on a display of its own, with WebKitWebDriver on a free port:
@@ -133,7 +171,11 @@ function pageOf(driver) {
 // With `languages`, WebKitGTK prefers them: it takes its languages from
 // the environment's LANGUAGE, as GLib reads it, which GLib heeds only where
 // LANG names a locale other than C.
-export async function launchWebKit({ colorScheme = "light", languages = null } = {}) {
+// With `textZoom`, the text alone is zoomed (WebKitSettings' zoom-text-only,
+// MiniBrowser's --zoom-text-only) by at least that factor, in MiniBrowser's
+// steps of 1.2 (2 gives 1.2 to the 4th, 2.07); `textZoom` of the browser
+// then says the factor reached.
+export async function launchWebKit({ colorScheme = "light", languages = null, textZoom = null } = {}) {
     const xvfb = started("Xvfb", ["-displayfd", "1", "-screen", "0", "1280x1024x24", "-nolisten", "tcp"]);
     const display = await new Promise((resolve, reject) => {
         xvfb.stdout.once("data", (data) => resolve(String(data).trim()));
@@ -157,15 +199,28 @@ export async function launchWebKit({ colorScheme = "light", languages = null } =
         await listening(port, 30_000);
         driver = await new Builder().usingServer(`http://127.0.0.1:${port}`).withCapabilities({
             "browserName": "MiniBrowser",
-            "webkitgtk:browserOptions": { binary: kMiniBrowser, args: ["--automation"] },
+            "webkitgtk:browserOptions": {
+                binary: kMiniBrowser,
+                args: ["--automation", ...(textZoom === null ? [] : ["--zoom-text-only=true"])],
+            },
         }).build();
         await driver.manage().setTimeouts({ script: kTimeout, pageLoad: 30_000 });
     } catch (error) {
         stop();
         throw error;
     }
+    let reached = null;
+    if (textZoom !== null) {
+        try {
+            reached = await zoomIn(driver, display, textZoom);
+        } catch (error) {
+            await driver.quit().finally(stop);
+            throw error;
+        }
+    }
     return {
-        newPage: async () => pageOf(driver),
+        textZoom: reached,
+        newPage: async () => pageOf(driver, display),
         version: async () => (await driver.getCapabilities()).get("browserVersion"),
         async close() {
             try {

@@ -1,0 +1,107 @@
+// What the compiler holds a caller to, tested by compiling this file: the
+// whole way from a text to its weekday is a constant expression; a day, a
+// month and a year are not plain numbers, and none can stand in for another,
+// so a call with its arguments swapped does not compile; and in a constant
+// expression a broken precondition does not compile either.
+#include <cstdint>
+#include <string_view>
+#include <type_traits>
+
+#include <datewheel/calendar.hpp>
+
+namespace {
+
+using datewheel::Day;
+using datewheel::Month;
+using datewheel::Serial;
+using datewheel::Year;
+
+// --- Constant expressions -----------------------------------------------------
+
+static_assert(datewheel::weekdayOf("12/25/2000") == "Monday");
+static_assert(datewheel::weekdayOf("02/29/2001").empty());
+static_assert(datewheel::isADate("02/29/-1") && !datewheel::isADate("02/29/-4"));
+static_assert(datewheel::dateProblem("12/25/0") == datewheel::DateProblem::yearZero);
+constexpr datewheel::Reading kChristmas = datewheel::readDate("12/25/2000");
+static_assert(kChristmas.weekday == 1 && kChristmas.name == "Monday" && kChristmas.fields.day == Day{25} &&
+              kChristmas.fields.month == Month{12} && kChristmas.fields.year == Year{2000});
+static_assert(datewheel::dayNumber(Day{25}, Month{12}, Year{2000}, false) == 730'494);
+static_assert(datewheel::weekdayName(-7, true) == "Sunday");
+static_assert(datewheel::daysInMonth(Month{2}, Year{1900}) == 29);
+static_assert(datewheel::weekdayNumberOf(Day{1}, Month{1}, Year{1}) == 0);
+static_assert(datewheel::nextYear(Year{-1}) == Year{1} && datewheel::previousYear(Year{1}) == Year{-1});
+
+// --- Strong types ---------------------------------------------------------------
+
+// No number becomes a day, month or year by itself, not even in braces, and
+// none of the three becomes another.
+template <typename To, typename From>
+concept TakenAs = std::is_convertible_v<From, To> || requires(void (*takes)(To)) {
+    takes({From{}});
+};
+static_assert(!TakenAs<Day, std::int32_t> && !TakenAs<Month, std::int32_t> && !TakenAs<Year, std::int32_t>);
+static_assert(!TakenAs<Day, Month> && !TakenAs<Month, Year> && !TakenAs<Year, Day>);
+static_assert(!TakenAs<Year, Month> && !TakenAs<Day, Year> && !TakenAs<Month, Day>);
+static_assert(TakenAs<Year, Year>);
+
+template <typename M, typename Y>
+concept DaysInMonthTakes = requires(M month, Y year) {
+    datewheel::daysInMonth(month, year);
+};
+static_assert(DaysInMonthTakes<Month, Year>);
+static_assert(!DaysInMonthTakes<Year, Month>);  // daysInMonth(Year{2000}, Month{2})
+static_assert(!DaysInMonthTakes<int, int>);     // daysInMonth(2000, 2)
+
+template <typename D, typename M, typename Y>
+concept DayNumberTakes = requires(D day, M month, Y year) {
+    datewheel::dayNumber(day, month, year, false);
+};
+static_assert(DayNumberTakes<Day, Month, Year>);
+static_assert(!DayNumberTakes<Month, Day, Year>);
+static_assert(!DayNumberTakes<Year, Month, Day>);
+static_assert(!DayNumberTakes<int, int, int>);
+
+template <typename D, typename M, typename Y>
+concept WeekdayNumberOfTakes = requires(D day, M month, Y year) {
+    datewheel::weekdayNumberOf(day, month, year);
+};
+static_assert(WeekdayNumberOfTakes<Day, Month, Year>);
+static_assert(!WeekdayNumberOfTakes<Month, Day, Year>);
+static_assert(!WeekdayNumberOfTakes<int, int, int>);
+
+template <typename Y, typename M>
+concept IsADayNumTakes = requires(Y year, M month) {
+    datewheel::isADayNum("29", year, month, false);
+};
+static_assert(IsADayNumTakes<Year, Month>);
+static_assert(!IsADayNumTakes<Month, Year>);
+static_assert(!IsADayNumTakes<int, int>);
+
+template <typename D, typename M>
+concept DaysThisYearTake = requires(D day, M month) {
+    datewheel::positiveDaysThisYear(day, month, 2000);
+    datewheel::negativeDaysThisYear(day, month, 2000);
+};
+static_assert(DaysThisYearTake<Day, Month>);
+static_assert(!DaysThisYearTake<Month, Day>);
+static_assert(!DaysThisYearTake<int, int>);
+
+// --- Preconditions in constant expressions -------------------------------------
+
+#if DATEWHEEL_PRECONDITIONS
+template <std::int32_t M>
+concept DayNumberOfMonthIsConstant = requires {
+    typename std::integral_constant<Serial, datewheel::dayNumber(Day{1}, Month{M}, Year{1}, false)>;
+};
+static_assert(DayNumberOfMonthIsConstant<12>);
+static_assert(!DayNumberOfMonthIsConstant<13>);
+
+template <bool Negative>
+concept WeekdayNameOfSevenIsConstant = requires {
+    typename std::integral_constant<std::size_t, datewheel::weekdayName(7, Negative).size()>;
+};
+static_assert(WeekdayNameOfSevenIsConstant<false>);
+static_assert(!WeekdayNameOfSevenIsConstant<true>);  // weekdayName(7, true), a Saturday named Sunday
+#endif
+
+}  // namespace

@@ -1,0 +1,157 @@
+// The types of calendar.js, the loader of the calendar's WebAssembly module:
+// what the npm package datewheel-calendar gives. Written by hand; the
+// package's build checks the names below against the module's own.
+
+/**
+ * The weekday names, exactly as the datewheel program writes them, Sunday
+ * first: a weekday's number is its place here.
+ */
+export type WeekdayName = "Sunday" | "Monday" | "Tuesday" | "Wednesday" | "Thursday" | "Friday" | "Saturday";
+
+/** A weekday's number: 0 for Sunday to 6 for Saturday. */
+export type WeekdayNumber = 0 | 1 | 2 | 3 | 4 | 5 | 6;
+
+/**
+ * The calendar library's names for the first thing wrong with a text as a
+ * date, in its order, as {@link Calendar.problemNames} gives them: `"none"`
+ * for a date, then the problems in the order a person reads a text, from
+ * the left.
+ */
+export type DateProblem =
+    | "none"
+    | "empty"
+    | "spaceAtStart"
+    | "spaceAtEnd"
+    | "monthDigits"
+    | "monthRange"
+    | "slashAfterMonth"
+    | "dayDigits"
+    | "slashAfterDay"
+    | "yearMissing"
+    | "yearDigits"
+    | "yearZero"
+    | "yearTooLate"
+    | "yearTooEarly"
+    | "dayZero"
+    | "leapDayInCommonYear"
+    | "dayPastMonthEnd";
+
+/** The reading of a text that is a date. */
+export interface DateReading {
+    /** The weekday's name, exactly as the program prints it. */
+    readonly name: WeekdayName;
+    /** The weekday's number, 0 for Sunday. */
+    readonly weekday: WeekdayNumber;
+    /** The month, 1 to 12. */
+    readonly month: number;
+    /** The day of the month, 1 to its last. */
+    readonly day: number;
+    /** The year, -999,999,999 to -1 (1 BC) and 1 to 999,999,999: there is no year 0. */
+    readonly year: number;
+    readonly problem: "none";
+}
+
+/** The reading of a text that is not a date. */
+export interface RejectedReading {
+    readonly name: "";
+    readonly weekday: -1;
+    /** The month where the text starts with a month, 01 to 12, and a slash; else 0. */
+    readonly month: number;
+    /** Always 0: a day is read only for a date. */
+    readonly day: 0;
+    /** The year where bytes 2 and 5 are slashes and the rest is a year of the calendar; else 0. */
+    readonly year: number;
+    /** The first thing wrong with the text. */
+    readonly problem: Exclude<DateProblem, "none">;
+}
+
+/**
+ * The reading of a text: a date's weekday and fields, or the first thing
+ * wrong with it and the fields that stand in their places. `problem` (or
+ * `name`) tells which.
+ */
+export type Reading = DateReading | RejectedReading;
+
+/** The calendar's limits, which a person's texts about it may state. */
+export interface Limits {
+    /** The first year, -999,999,999. */
+    readonly minYear: number;
+    /** The last year, 999,999,999. */
+    readonly maxYear: number;
+    /** The months of a year, 12. */
+    readonly monthsInYear: number;
+    /** The days of the longest month, 31. */
+    readonly longestMonth: number;
+}
+
+/**
+ * The calendar of datewheel: years -999,999,999 to 999,999,999 with no year
+ * 0, a leap day in every fourth year (-1, -5, ... before year 1), and one
+ * week running on unbroken from year -1 into year 1, whose 1 January is a
+ * Sunday. Every answer comes from the calendar library, compiled to
+ * WebAssembly. Its functions may be called apart from the object.
+ */
+export interface Calendar {
+    /**
+     * Reads a date text, mm/dd/year as the datewheel program takes it
+     * ("12/25/2000", "01/01/-1"), in the order a person reads it, and stops
+     * at the first problem.
+     *
+     * @returns its reading, or `null` for a text longer than the module's
+     *   memory can hold.
+     * @throws TypeError where `text` is not a string.
+     */
+    read(text: string): Reading | null;
+    /**
+     * The weekday of a date by its numbers, in that order.
+     *
+     * @returns 0 for Sunday to 6 for Saturday, or -1 where the calendar has
+     *   no such date (a day past the month's end, year 0, a year out of range).
+     */
+    weekdayNumberOf(day: number, month: number, year: number): WeekdayNumber | -1;
+    /** The days of a month of a year: 28 to 31, or 0 where the calendar has no such month. */
+    daysInMonth(month: number, year: number): number;
+    /** The year after `year` (1 after -1), or `null` after the last year or for no year of the calendar. */
+    nextYear(year: number): number | null;
+    /** The year before `year` (-1 before 1), or `null` before the first year or for no year of the calendar. */
+    previousYear(year: number): number | null;
+    /** The program's usage line, exactly as it prints it: `"Usage: datewheel mm/dd/[year]"`. */
+    readonly usageLine: string;
+    readonly limits: Limits;
+    /** The library's problem names, in its order: `"none"` first. */
+    readonly problemNames: readonly DateProblem[];
+}
+
+/**
+ * A response of `fetch()` (a `Response`) holding calendar.wasm; one that is
+ * not `ok` is refused.
+ */
+export interface ModuleResponse {
+    readonly ok: boolean;
+    readonly status: number;
+    readonly url: string;
+    arrayBuffer(): Promise<ArrayBuffer>;
+}
+
+/**
+ * Where the calendar's module comes from: a URL (a `URL`, or its text,
+ * relative to the page where there is one), a `fetch()` response or the
+ * promise of one, or the bytes of calendar.wasm.
+ */
+export type ModuleSource =
+    | string
+    | { readonly href: string }
+    | ModuleResponse
+    | PromiseLike<ModuleResponse>
+    | ArrayBuffer
+    | ArrayBufferView;
+
+/**
+ * Loads the calendar. With no argument it takes calendar.wasm from beside
+ * this package's script: in node it reads the file, in a browser or a
+ * bundle it fetches it (bundlers ship it, as it is named by
+ * `new URL("./calendar.wasm", import.meta.url)`).
+ *
+ * @throws where the module cannot be had, or is not the calendar's.
+ */
+export function loadCalendar(source?: ModuleSource): Promise<Calendar>;
