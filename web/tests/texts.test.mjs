@@ -275,7 +275,7 @@ test("names the zero-width non-joiner as what it is, in every language", () => {
     };
     const named = (texts, character) => {
         const text = `12/25${character}/2000`;
-        const advice = adviceFor(text, calendar.read(text).problem, calendar, texts.order);
+        const advice = adviceFor(text, calendar, texts.order);
         return texts.text(advice.named.character);
     };
     const names = {};
