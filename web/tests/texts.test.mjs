@@ -35,7 +35,7 @@ const english = catalogs.get("en");
 const placeholders = (text) => [...text.matchAll(/\{(\w+)\}/g)].map((match) => match[1]).sort();
 const kSettings = ["language", "dir", "order", "numbers"];
 // The texts that the page puts together from its other texts.
-const kComposed = ["languageChoice", "failure.message", "announcement.failure", "announcement.rejection"];
+const kComposed = ["languageChoice", "failure.message", "announcement.failure", "announcement.rejection", "pickedDay"];
 
 // The texts of a language, as the page gets them; each language's once.
 const textsOfLanguages = new Map();
@@ -107,6 +107,12 @@ function filledTexts(lang) {
     const has = (key) => key in catalog;
     if (has("languageChoice")) {
         fill("languageChoice", { language: texts.text("language") });
+    }
+    if (has("pickedDay")) {
+        for (const text of ["12/25/2000", "01/01/-1", `12/31/${limits.maxYear}`]) {
+            const { weekday, day, month, year } = calendar.read(text);
+            fill("pickedDay", { day: texts.dayName(weekday, day, month, year) });
+        }
     }
     if (has("failure.message")) {
         for (const key of ["failure.noAnswer", "failure.status", "failure.broken"]) {
