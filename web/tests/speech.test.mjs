@@ -91,9 +91,17 @@ test("describes the field by its format alone, and by its problem once told, whi
         return { description, errorMessage };
     };
     assert.deepEqual(await field(), { description: kFormat, errorMessage: "" });
-    // Typed, and not yet told: the format still, and no message.
-    await typeDate(page, "02/29/2001");
-    assert.deepEqual(await field(), { description: kFormat, errorMessage: "" });
+    // Typed, and not yet told: no message. Read in the same task as the
+    // input, so that the page's pause cannot have ended on a slow machine.
+    const untold = await page.evaluate(() => {
+        const date = document.getElementById("date");
+        date.focus();
+        date.value = "02/29/2001";
+        date.dispatchEvent(new InputEvent("input", { bubbles: true, inputType: "insertText" }));
+        return date.getAttribute("aria-errormessage");
+    });
+    assert.equal(untold, null);
+    assert.equal((await field()).description, kFormat);
     await page.keyboard.press("Enter");
     await framesLater(page);
     assert.deepEqual(await field(), {
