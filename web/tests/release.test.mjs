@@ -57,17 +57,21 @@ test("fetches each file once on a first visit, within 50 KiB", async () => {
         const twice = [...sent].filter(([, sizes]) => sizes.length > 1).map(([file]) => file);
         const total = log.reduce((sum, { bytes }) => sum + bytes, 0);
         console.log(`first visit: ${log.length} requests, ${total} bytes sent`);
-        assert.ok(total <= 50 * 1024, `${total} bytes`);
         if (engine === "webkit") {
             // WebKitWebDriver's session keeps no HTTP cache: the worker's
             // request for the page comes without the ETag to revalidate it,
             // and whatever would be taken from the cache is sent again (to
             // the worker, and the preloaded module to the page's fetch).
-            // Only the total is held to the budget there.
+            // The budget holds for what a browser with a cache is sent: each
+            // file once, and every answer that is not a file.
             console.log(`WebKit, with no HTTP cache under WebDriver: ${JSON.stringify([...sent].map(
                 ([file, sizes]) => [file, sizes.length]))}`);
+            const once = [...sent].reduce((sum, [, sizes]) => sum + sizes[0], 0)
+                + log.filter(({ status }) => status !== 200).reduce((sum, { bytes }) => sum + bytes, 0);
+            assert.ok(once <= 50 * 1024, `${once} bytes, each file once`);
             assert.ok(log.every(({ file, conditional }) => file !== "index.html" || !conditional));
         } else {
+            assert.ok(total <= 50 * 1024, `${total} bytes`);
             assert.deepEqual(twice, [], `sent more than once: ${twice}`);
         }
         assert.deepEqual(problems, []);
