@@ -6,8 +6,13 @@
 echo "== packaging/dist.sh in two clean clones in different folders"
 clone one/datewheel
 clone two/another-name
+# Both at once: much of a run is serial (each target's configure step, the
+# packing), so the two share the cores better than one after the other.
+(cd "$CI_SCRATCH/two/another-name" && env -u SOURCE_DATE_EPOCH packaging/dist.sh "$CI_SCRATCH/two/out" \
+    >"$CI_SCRATCH/two.log" 2>&1) &
+second=$!
 (cd "$CI_SCRATCH/one/datewheel" && env -u SOURCE_DATE_EPOCH packaging/dist.sh)
-(cd "$CI_SCRATCH/two/another-name" && env -u SOURCE_DATE_EPOCH packaging/dist.sh "$CI_SCRATCH/two/out" >/dev/null)
+wait "$second" || { tail -n 30 "$CI_SCRATCH/two.log"; fail "dist.sh failed in the second clone"; }
 dist=$CI_SCRATCH/one/datewheel/dist
 diff "$dist/SHA256SUMS" "$CI_SCRATCH/two/out/SHA256SUMS" || fail "two runs of dist.sh differ"
 (cd "$dist" && sha256sum -c --quiet SHA256SUMS)

@@ -103,9 +103,14 @@ test("moves from one release to the next whole", async () => {
         assert.deepEqual((await loaded(page)).filter((file) => !first.includes(file)), []);
         await page.evaluate(async () => (await navigator.serviceWorker.ready).update());
         const version = (await readFile(path.join(next, "sw.js"), "utf8")).match(/kVersion = "(\w+)"/)[1];
-        await waitFor(page, async (name) => (await caches.keys()).includes(name)
-            && (await navigator.serviceWorker.getRegistration()).active?.state === "activated"
-            && !(await navigator.serviceWorker.getRegistration()).installing, `datewheel-${version}`);
+        // The new worker active: its cache made, and none installing or
+        // waiting (a worker that has installed waits, however briefly, with
+        // the old one still active).
+        await waitFor(page, async (name) => {
+            const registration = await navigator.serviceWorker.getRegistration();
+            return (await caches.keys()).includes(name) && registration.active?.state === "activated"
+                && !registration.installing && !registration.waiting;
+        }, `datewheel-${version}`);
 
         // The visit after that: the new release, whole.
         await page.reload();
