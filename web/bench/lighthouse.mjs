@@ -64,6 +64,11 @@ function printTasks(audits) {
     const kinds = (audits["mainthread-work-breakdown"].details?.items ?? [])
         .map((item) => `${item.groupLabel ?? item.group} ${item.duration.toFixed(0)}`);
     console.log(`         main thread by kind, ms: ${kinds.join(", ")}`);
+    const reflows = (audits["forced-reflow-insight"]?.details?.items ?? []).flatMap((table) => table.items ?? [])
+        .filter((item) => item.source?.url !== undefined && item.reflowTime !== undefined);
+    for (const { source, reflowTime } of reflows) {
+        console.log(`         forced reflow: ${reflowTime.toFixed(0)} ms at ${fileOf(source.url)}:${source.line + 1}:${source.column + 1}`);
+    }
 }
 
 const server = await serveSite({ own: true, host: true });
