@@ -1,7 +1,8 @@
 # Start-up cost of the release program, checked; the examples of
 # performance.md run (the start-up table with its wall times, and the
 # micro-benchmark built and run), their figures not checked; and
-# Lighthouse's scores for the web page on mobile and desktop (not checked).
+# Lighthouse's scores and total blocking time for the web page on mobile
+# and desktop (not checked: they move with the machine's load).
 
 cmake --workflow --preset release
 bench/startup.sh --check
@@ -16,4 +17,4 @@ cmake --build --preset web
 CHROME_PATH=$(command -v chromium) node web/bench/lighthouse.mjs
 
 proved "start-up within its goals; performance.md's examples print what it shows, but for their figures;" \
-    "Lighthouse scores the page in English and in Arabic, on mobile and desktop"
+    "Lighthouse scores the page in English and in Arabic, on mobile and desktop, with its total blocking time"

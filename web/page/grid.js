@@ -63,7 +63,8 @@ export function gridOf(page, pick) {
     const focusedCell = () => weeks.querySelector(`td[data-day="${focusDay}"]`);
 
     // Shows `day` of the month shown in `cell`, or nothing where `day` is
-    // null. The number is for the eye, and hidden from screen readers: a
+    // null; `now` is today's date, read once for the month drawn. The
+    // number is for the eye, and hidden from screen readers: a
     // cell with no text of its own is read by its name, its whole date and
     // whether it is the date picked (Orca reads a cell's text where it has
     // one, its name only where not). Only what changes is changed, so that a
@@ -73,7 +74,7 @@ export function gridOf(page, pick) {
     // cell of a grid becomes selected, Firefox tells Orca that the grid's
     // selection changed, and Orca moves its focus to that cell, away from the
     // field being typed in or the day with the focus, and reads it.
-    function fill(cell, day) {
+    function fill(cell, day, now) {
         const { texts } = page;
         const { year, month } = shown;
         if (day === null) {
@@ -82,7 +83,6 @@ export function gridOf(page, pick) {
             cell.replaceChildren();
             return;
         }
-        const now = today();
         const isToday = now.year === year && now.month === month && now.day === day;
         const picked = date !== null && date.year === year && date.month === month && date.day === day;
         const name = texts.dayName(cell.cellIndex, day, month, year);
@@ -133,14 +133,15 @@ export function gridOf(page, pick) {
         // page.
         const cells = [...weeks.rows].flatMap((row) => [...row.cells]);
         const focusIndex = first + focusDay - 1;
-        fill(cells[focusIndex], focusDay);
+        const now = today();
+        fill(cells[focusIndex], focusDay, now);
         if (hadFocus) {
             cells[focusIndex].focus();
         }
         cells.forEach((cell, index) => {
             const day = index - first + 1;
             if (index !== focusIndex) {
-                fill(cell, day >= 1 && day <= days ? day : null);
+                fill(cell, day >= 1 && day <= days ? day : null, now);
             }
         });
         for (const [id, step] of Object.entries(kSteps)) {

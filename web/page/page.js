@@ -108,10 +108,17 @@ async function start() {
 
     // Answered on screen only: a screen reader says what a page opened
     // holds as it reads it, and a weekday alone, heard as the page opens,
-    // would be heard out of place.
+    // would be heard out of place. The grid is drawn first and the answer
+    // then, each in a task of its own, so that none of the page's start
+    // holds the browser up long; the page answers once all of it is there,
+    // and then takes what is typed.
+    const nextTask = () => new Promise((resolve) => setTimeout(resolve));
     field.value = textOfAddress() || dateText(today());
     settle();
-    answerField();
+    await nextTask();
+    grid.follow(page.calendar.read(field.value) ?? { name: "", month: 0, day: 0, year: 0 });
+    await nextTask();
+    answer.show();
     // When the page first answered, on the clock that starts at navigation:
     // for the timing benchmark, in any browser.
     performance.mark("datewheel:first-answer");

@@ -73,7 +73,9 @@ const kLanguages = {
 
 async function expectLanguage(page, lang) {
     const want = kLanguages[lang];
-    await waitFor(page, () => !document.documentElement.classList.contains("translating"));
+    // Its words put in, and its first answer (after a reload too).
+    await waitFor(page, () => !document.documentElement.classList.contains("translating")
+        && document.getElementById("answer").value !== "");
     const now = await shown(page);
     assert.deepEqual(
         { lang: now.lang, dir: now.dir, fieldDir: now.fieldDir, label: now.label, title: now.title, monday: now.monday,
