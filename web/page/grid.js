@@ -5,24 +5,13 @@
 // language.
 import { announcerOf } from "./announce.js";
 import { dateText, monthStep, today, yearStep } from "./dates.js";
+import { fillDay } from "./day-cell.js";
 
 const title = document.getElementById("month-title");
 const monthStatus = document.getElementById("month-status");
 const grid = document.getElementById("month");
 const weeks = grid.tBodies[0];
 const announceMonth = announcerOf(monthStatus);
-
-// Sets the attributes of `element` that differ from `values`, and removes
-// those whose value is null.
-function set(element, values) {
-    for (const [name, value] of Object.entries(values)) {
-        if (value === null) {
-            element.removeAttribute(name);
-        } else if (element.getAttribute(name) !== value) {
-            element.setAttribute(name, value);
-        }
-    }
-}
 
 // The step buttons, by id: the month each leads to from a month, or null.
 const kSteps = {
@@ -62,49 +51,6 @@ export function gridOf(page, pick) {
 
     const focusedCell = () => weeks.querySelector(`td[data-day="${focusDay}"]`);
 
-    // Shows `day` of the month shown in `cell`, or nothing where `day` is
-    // null; `now` is today's date, read once for the month drawn. The
-    // number is for the eye, and hidden from screen readers: a
-    // cell with no text of its own is read by its name, its whole date and
-    // whether it is the date picked (Orca reads a cell's text where it has
-    // one, its name only where not). Only what changes is changed, so that a
-    // month drawn sends a screen reader no more events than it must.
-    //
-    // The day picked is told so in words, not by aria-selected: where a
-    // cell of a grid becomes selected, Firefox tells Orca that the grid's
-    // selection changed, and Orca moves its focus to that cell, away from the
-    // field being typed in or the day with the focus, and reads it.
-    function fill(cell, day, now) {
-        const { texts } = page;
-        const { year, month } = shown;
-        if (day === null) {
-            set(cell, { "data-day": null, "data-picked": null, "aria-label": null, "aria-current": null,
-                title: null, tabindex: null });
-            cell.replaceChildren();
-            return;
-        }
-        const isToday = now.year === year && now.month === month && now.day === day;
-        const picked = date !== null && date.year === year && date.month === month && date.day === day;
-        const name = texts.dayName(cell.cellIndex, day, month, year);
-        set(cell, {
-            "data-day": String(day),
-            "data-picked": picked ? "" : null,
-            "aria-label": picked ? texts.text("pickedDay", { day: name }) : name,
-            "aria-current": isToday ? "date" : null,
-            title: isToday ? texts.text("today") : null,
-            tabindex: day === focusDay ? "0" : "-1",
-        });
-        if (cell.childElementCount === 0) {
-            const number = document.createElement("span");
-            number.setAttribute("aria-hidden", "true");
-            cell.append(number);
-        }
-        const [number] = cell.children;
-        if (number.textContent !== texts.number(day)) {
-            number.textContent = texts.number(day);
-        }
-    }
-
     // Draws the month `shown` into the cells that are there: a screen reader
     // meets no cell removed and none added, and the focus moves from one
     // cell to another. With `announce`, a screen reader hears the month's
@@ -133,15 +79,15 @@ export function gridOf(page, pick) {
         // page.
         const cells = [...weeks.rows].flatMap((row) => [...row.cells]);
         const focusIndex = first + focusDay - 1;
-        const now = today();
-        fill(cells[focusIndex], focusDay, now);
+        const facts = { texts, shown, picked: date, focusDay, now: today() };
+        fillDay(cells[focusIndex], focusDay, facts);
         if (hadFocus) {
             cells[focusIndex].focus();
         }
         cells.forEach((cell, index) => {
             const day = index - first + 1;
             if (index !== focusIndex) {
-                fill(cell, day >= 1 && day <= days ? day : null, now);
+                fillDay(cell, day >= 1 && day <= days ? day : null, facts);
             }
         });
         for (const [id, step] of Object.entries(kSteps)) {
