@@ -101,12 +101,13 @@ export function answerOf(page) {
             announcing = setTimeout(announceNow, kPauseBeforeAnnouncing);
         },
         suggestion: () => suggestion,
-        // Answers the text of the field, on screen: the weekday name, or the
-        // usage line and the hint. Gives the reading of the text
-        // (calendar.read's).
-        show() {
+        // The reading of the field's text (calendar.read's, or kTooLong).
+        read: () => page.calendar.read(field.value) ?? kTooLong,
+        // Answers the text of the field, on screen, from `reading`, its
+        // reading: the weekday name, or the usage line and the hint. Gives
+        // `reading`.
+        show(reading) {
             const { calendar, texts, lang } = page;
-            const reading = calendar.read(field.value) ?? kTooLong;
             const { name, weekday } = reading;
             const valid = name !== "";
             // The weekday in the page's language; the program's exact output,

@@ -90,18 +90,21 @@ async function start() {
 
     const address = addressOf(field);
     const answer = answerOf(page);
-    // Answers the field's text, and the grid shows its month.
-    const answerField = () => grid.follow(answer.show());
-    // The field's text is a date the person is done with: the grid keeps
-    // its month while the text names none.
-    const settle = () => grid.settle(page.calendar.read(field.value) ?? { month: 0, year: 0 });
+    // Answers the field's text, read once, and the grid shows its month.
+    const answerField = (reading = answer.read()) => grid.follow(answer.show(reading));
+    // Answers the field's text as a date the person is done with: the grid
+    // keeps its month while the text names none.
+    const answerSettled = () => {
+        const reading = answer.read();
+        grid.settle(reading);
+        answerField(reading);
+    };
     // A date picked in the grid or taken from the offer: answered, and heard
     // at once, as on Enter.
     const choose = (text) => {
         address.chosen(text);
         field.value = text;
-        settle();
-        answerField();
+        answerSettled();
         answer.announceNow();
     };
     const grid = gridOf(page, choose);
@@ -114,11 +117,12 @@ async function start() {
     // and then takes what is typed.
     const nextTask = () => new Promise((resolve) => setTimeout(resolve));
     field.value = textOfAddress() || dateText(today());
-    settle();
+    const opened = answer.read();
+    grid.settle(opened);
     await nextTask();
-    grid.follow(page.calendar.read(field.value) ?? { name: "", month: 0, day: 0, year: 0 });
+    grid.follow(opened);
     await nextTask();
-    answer.show();
+    answer.show(opened);
     // When the page first answered, on the clock that starts at navigation:
     // for the timing benchmark, in any browser.
     performance.mark("datewheel:first-answer");
@@ -130,8 +134,7 @@ async function start() {
     });
     document.getElementById("ask").addEventListener("submit", (event) => {
         event.preventDefault();
-        settle();
-        answerField();
+        answerSettled();
         answer.announceNow();
         address.entered(field.value);  // now, not after the pause
     });
@@ -142,8 +145,7 @@ async function start() {
     window.addEventListener("popstate", () => {
         address.followed();
         field.value = textOfAddress() || dateText(today());
-        settle();
-        answerField();
+        answerSettled();
         answer.announceSoon();
     });
     keepChoice();
