@@ -27,7 +27,7 @@
 # folder, with every time stamp the time of the sources (SOURCE_DATE_EPOCH,
 # else the last commit; see cmake/Packaging.cmake). The builds go to
 # build/dist/. Needs the toolchains of the cross presets and of the web
-# preset, rpmbuild and zip.
+# preset (with web/'s npm packages: npm ci --prefix web), rpmbuild and zip.
 set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)

@@ -12,6 +12,7 @@
 
 cmake --preset test >/dev/null
 cmake --build --preset test >/dev/null
+web_packages
 cmake --preset web >/dev/null
 cmake --build --preset web >/dev/null
 docs/update.sh --check

@@ -6,6 +6,9 @@
 echo "== packaging/dist.sh in two clean clones in different folders"
 clone one/datewheel
 clone two/another-name
+# The web build's own npm packages (esbuild ships the page), pinned.
+(cd "$CI_SCRATCH/one/datewheel" && web_packages) >/dev/null
+(cd "$CI_SCRATCH/two/another-name" && web_packages) >/dev/null
 # Both at once: much of a run is serial (each target's configure step, the
 # packing), so the two share the cores better than one after the other.
 (cd "$CI_SCRATCH/two/another-name" && env -u SOURCE_DATE_EPOCH packaging/dist.sh "$CI_SCRATCH/two/out" \

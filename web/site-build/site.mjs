@@ -14,6 +14,10 @@
 //   Policy, so that no request holds up the first paint. The catalog and
 //   the language's names from Intl (names.mjs) go in too, for the texts
 //   that the page writes itself.
+// - The page's modules are shipped as one, page.js, by esbuild (pinned in
+//   web/package.json): each module a request and a task of its own cost the
+//   phone more, at the page's start, than their code does. The module's
+//   loader, calendar.js, stays a file of its own, the npm package's.
 // - sw.js lists the site's files and a version made of their contents.
 // - Every catalog has a hint for every problem that the library names; the
 //   build fails where one has not.
@@ -25,6 +29,8 @@ import { createHash } from "node:crypto";
 import { mkdir, readdir, readFile, rm, writeFile } from "node:fs/promises";
 import path from "node:path";
 import { fileURLToPath } from "node:url";
+
+import { build } from "esbuild";
 
 import { loadCalendar } from "../module/calendar.js";
 import { namesOf } from "./names.mjs";
@@ -83,27 +89,27 @@ function renamed(text, names) {
     return text;
 }
 
-// The modules of the page: `entry` (a path in web/) and every module that
-// it imports, at any depth, each after the modules it imports, so that the
-// names in each are the site's by the time it is named by its contents.
-async function modulesOf(entry) {
-    const order = [];
-    const visiting = [];
-    async function visit(module) {
-        if (order.includes(module)) {
-            return;
-        }
-        if (visiting.includes(module)) {
-            throw new Error(`${module}: its imports lead back to it, so no name by its contents can hold`);
-        }
-        visiting.push(module);
-        for (const [, imported] of (await read(module)).matchAll(/^import\b[^;]*?\bfrom\s+"(\.\.?\/[^"]+)";$/gm)) {
-            await visit(path.posix.join(path.posix.dirname(module), imported));
-        }
-        order.push(module);
-    }
-    await visit(entry);
-    return order;
+// The module of the page: `entry` (a path in web/) and every module that
+// it imports, at any depth, as one module, but for the modules of
+// `apart`, which it still imports: { code, imports }, the paths (in web/)
+// of the modules it imports. esbuild leaves out the comments, but for a
+// line that names each module where its code begins.
+async function bundled(entry, apart) {
+    const result = await build({
+        absWorkingDir: source,
+        entryPoints: [entry],
+        bundle: true,
+        format: "esm",
+        external: apart.map((module) => path.posix.relative(path.posix.dirname(entry), module)),
+        charset: "utf8",
+        legalComments: "none",
+        write: false,
+        metafile: true,
+        logLevel: "silent",
+    });
+    const [output] = Object.values(result.metafile.outputs);
+    const imports = output.imports.map((imported) => path.posix.join(path.posix.dirname(entry), imported.path));
+    return { code: result.outputFiles[0].text, imports };
 }
 
 const wasm = await readFile(modulePath);
@@ -146,10 +152,9 @@ function add(name, contents) {
 }
 add("calendar.wasm", wasm);
 add("icon.svg", await read("page/icon.svg"));
-const modules = await modulesOf("page/page.js");
-for (const module of modules) {
-    add(path.basename(module), withoutComments(renamed(await read(module), names)));
-}
+add("calendar.js", withoutComments(renamed(await read("module/calendar.js"), names)));
+const pageModule = await bundled("page/page.js", ["module/calendar.js"]);
+add("page.js", renamed(pageModule.code, names));
 
 for (const [lang, language] of catalogs) {
     add(`texts-${lang}.json`, JSON.stringify(language));
@@ -193,13 +198,14 @@ page = put(page, "script-src 'self'", `script-src 'self' 'sha256-${sha256(choose
 const links = Object.entries(languages).filter(([lang]) => lang !== kPseudoLanguage).map(([lang, { name }]) =>
     `<li><a href="?lang=${lang}" hreflang="${lang}" lang="${lang}">${escapeHtml(name)}</a></li>`);
 page = put(page, "<ul data-languages></ul>", `<ul data-languages>${links.join("")}</ul>`);
-// Every module that the first answer needs is preloaded beside the page's
-// own script, so that none waits for the one that imports it.
-for (const module of modules.filter((name) => name !== "page/page.js")) {
-    const href = path.posix.relative("page", module);
-    if (!page.includes(`<link rel="modulepreload" href="${href}" fetchpriority="low">`)) {
-        throw new Error(`index.html: ${module} is not preloaded`);
-    }
+// The module that page.js imports is preloaded beside it, so that it does
+// not wait for page.js; and nothing else is, which the page would fetch for
+// nothing.
+const preloaded = [...page.matchAll(/<link rel="modulepreload" href="([^"]+)" fetchpriority="low">/g)]
+    .map(([, href]) => path.posix.join("page", href));
+if (preloaded.join() !== pageModule.imports.join()) {
+    throw new Error(`index.html: its modules preloaded (${preloaded.join(", ")}) are not those that page.js imports`
+        + ` (${pageModule.imports.join(", ")})`);
 }
 page = renamed(page, names);
 if (/\{\w+\}/.test(page.replace(/<(script|style)\b[\s\S]*?<\/\1>/g, () => ""))) {

@@ -10,7 +10,7 @@
 import { execFile, spawnSync } from "node:child_process";
 import { createHash } from "node:crypto";
 import { rmSync } from "node:fs";
-import { cp, mkdir, mkdtemp, readdir, readFile, rm, writeFile } from "node:fs/promises";
+import { cp, mkdir, mkdtemp, readdir, readFile, rm, symlink, writeFile } from "node:fs/promises";
 import os from "node:os";
 import http from "node:http";
 import path from "node:path";
@@ -57,13 +57,16 @@ export function brokenSite(damage) {
 }
 
 // A site written again, as the build writes it, from a copy of the sources
-// (web/ without its tests, benchmarks and packages) that `change(copy)` has
-// changed, with the built site's module; in a folder that is removed when
-// the process ends. Resolves to the site's folder.
+// (web/ without its tests and benchmarks, and with its npm packages linked,
+// not copied) that `change(copy)` has changed, with the built site's
+// module; in a folder that is removed when the process ends. Resolves to
+// the site's folder.
 export async function rebuiltSite(change) {
     const copy = await temporaryFolder();
     for (const entry of await readdir(sources)) {
-        if (!["node_modules", "tests", "bench"].includes(entry)) {
+        if (entry === "node_modules") {
+            await symlink(path.join(sources, entry), path.join(copy, entry), "dir");
+        } else if (!["tests", "bench"].includes(entry)) {
             await cp(path.join(sources, entry), path.join(copy, entry), { recursive: true });
         }
     }

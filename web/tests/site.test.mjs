@@ -72,6 +72,26 @@ for (const [lang, problem] of [["en", "leapDayInCommonYear"], ["de", "yearZero"]
     });
 }
 
+// The page's modules ship as one, which imports the module's loader: the
+// build refuses a page that preloads other modules than that one, whether
+// it leaves the loader out (page.js would wait for itself to fetch it) or
+// preloads a module that is in page.js already (fetched for nothing).
+for (const [change, wrong] of [
+    ["leaves out the loader", (page) => page.replace(/<link rel="modulepreload" href="\.\.\/module\/calendar\.js"[^>]*>\n/, () => "")],
+    ["preloads a module of the page", (page) => page.replace('<script type="module"',
+        () => '<link rel="modulepreload" href="grid.js" fetchpriority="low">\n<script type="module"')],
+]) {
+    test(`refuses to build a page that ${change} among its preloaded modules`, async () => {
+        const built = rebuiltSite(async (sources) => {
+            const file = path.join(sources, "page", "index.html");
+            const page = await readFile(file, "utf8");
+            assert.notEqual(wrong(page), page);
+            await writeFile(file, wrong(page));
+        });
+        await assert.rejects(built, /index\.html: its modules preloaded \(.*\) are not those that page\.js imports \(module\/calendar\.js\)/);
+    });
+}
+
 // A problem without a hint used to make the page throw, and leave the hint
 // of the text before on the screen. The build refuses such a catalog, so a
 // copy of the site is changed here: its English texts, in index.html, lose
