@@ -15,6 +15,11 @@ import { engine, launchBrowser, serveSite, waitFor } from "../tests/browser.mjs"
 const runs = Number(process.argv[2] ?? 30);
 const latency = Number(process.argv[3] ?? 0);
 
+// The pause after each key typed, and the longest wait for the page to
+// settle before typing.
+const kTypingPause = 120;  // milliseconds
+const kSettleLimit = 5000;  // milliseconds
+
 const quantile = (values, q) => {
     const sorted = [...values].sort((a, b) => a - b);
     return sorted[Math.min(sorted.length - 1, Math.floor(q * sorted.length))];
@@ -63,9 +68,16 @@ try {
                 requestAnimationFrame(() => setTimeout(() => { keystroke.frame = performance.now(); }));
             }).observe(document.getElementById("answer"), { childList: true, characterData: true, subtree: true });
         });
+        // The keys are typed once the page has settled (its worker
+        // installed, where the browser allows one), and a key at a time,
+        // with a fast typist's pause after each: otherwise a key's frame
+        // waits for the next key's work, which no person types so fast.
+        await page.evaluate((limit) => Promise.race([
+            navigator.serviceWorker?.ready, new Promise((resolve) => setTimeout(resolve, limit))]), kSettleLimit);
         // Friday (the year 200), Monday (2000), and back: each key changes the answer.
         for (const key of ["End", "0", "Backspace", "0", "Backspace"]) {
             await page.keyboard.press(key);
+            await new Promise((resolve) => setTimeout(resolve, kTypingPause));
         }
         await waitFor(page, () => window.keystrokes.every((k) => k.frame !== undefined || k.dom === undefined));
         for (const { at, dom, frame } of await page.evaluate(() => window.keystrokes)) {
