@@ -1,7 +1,6 @@
 // The page's language: the catalog of the one that choose-language.js
 // chose fetched and put into the page in place of English, the reader's
 // choice of another kept for the next visit, and the list to choose from.
-import { fitWeekdays } from "./grid.js";
 import { fixedValues, textsOf, weekdayHeaders } from "./texts.js";
 
 // The page's texts in English, as the build wrote them into the page:
@@ -29,7 +28,6 @@ function applyTexts(texts) {
         headers[weekday].querySelector(".short").textContent = short;
         headers[weekday].querySelector(".narrow").textContent = narrow;
     });
-    fitWeekdays();
 }
 
 // The page's language, where it is not English: its catalog fetched and

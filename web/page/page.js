@@ -8,7 +8,7 @@ import { loadCalendar } from "../module/calendar.js";
 import { addressOf, textOfAddress } from "./address.js";
 import { answerOf, showFailure } from "./answer.js";
 import { dateText, today } from "./dates.js";
-import { fitWeekdays, gridOf } from "./grid.js";
+import { gridOf, keepWeekdaysFitted } from "./grid.js";
 import { closeListWhenLeft, english, keepChoice, loadLanguage } from "./languages.js";
 import { textsOf } from "./texts.js";
 
@@ -80,7 +80,7 @@ async function start() {
     const field = document.getElementById("date");
     closeListWhenLeft();
 
-    new ResizeObserver(fitWeekdays).observe(document.getElementById("month").tHead);
+    keepWeekdaysFitted();
     const [module] = await Promise.allSettled([fetchCalendar(), loadLanguage(page)]);
     if (module.status === "rejected") {
         showFailure(page.texts, module.reason);
