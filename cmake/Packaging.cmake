@@ -223,8 +223,8 @@ list(APPEND CPACK_RPM_EXCLUDE_FROM_AUTO_FILELIST_ADDITION /usr/${CMAKE_INSTALL_M
     /usr/${DATEWHEEL_RPM_LIBRARY_DIR}/cmake /usr/${DATEWHEEL_RPM_LIBRARY_DIR}/pkgconfig)
 
 # The source tarball: datewheel-<version>/ with the sources and the time of
-# the sources, without git, the build trees and (see CPackProjectConfig) any
-# file that git does not track.
+# the sources, without git, the build trees, web/'s npm packages and (see
+# CPackProjectConfig) any file that git does not track.
 set(CPACK_SOURCE_GENERATOR TGZ)
 set(CPACK_SOURCE_PACKAGE_FILE_NAME datewheel-${PROJECT_VERSION})
 configure_file(${PROJECT_SOURCE_DIR}/cmake/CPackPreBuild.cmake.in ${generated}/CPackPreBuild.cmake @ONLY)
@@ -235,6 +235,7 @@ set(CPACK_SOURCE_IGNORE_FILES
     "^${source_pattern}/\\.git$"
     "^${source_pattern}/build/"
     "^${source_pattern}/dist/"
+    "^${source_pattern}/web/node_modules(/|$)"
     "/(crash|leak|timeout|oom)-[^/]*$")
 
 include(CPack)

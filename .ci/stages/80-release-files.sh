@@ -6,9 +6,11 @@
 echo "== packaging/dist.sh in two clean clones in different folders"
 clone one/datewheel
 clone two/another-name
-# The web build's own npm packages (esbuild ships the page), pinned.
-(cd "$CI_SCRATCH/one/datewheel" && web_packages) >/dev/null
-(cd "$CI_SCRATCH/two/another-name" && web_packages) >/dev/null
+# The web build's npm packages (esbuild ships the page), pinned: this
+# checkout's, which both clones share.
+web_packages >/dev/null
+ln -s "$PWD/web/node_modules" "$CI_SCRATCH/one/datewheel/web/node_modules"
+ln -s "$PWD/web/node_modules" "$CI_SCRATCH/two/another-name/web/node_modules"
 # Both at once: much of a run is serial (each target's configure step, the
 # packing), so the two share the cores better than one after the other.
 (cd "$CI_SCRATCH/two/another-name" && env -u SOURCE_DATE_EPOCH packaging/dist.sh "$CI_SCRATCH/two/out" \
