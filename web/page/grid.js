@@ -21,29 +21,6 @@ const kSteps = {
     "next-year": (calendar, month) => yearStep(calendar, month, 1),
 };
 
-// The weekday headers by their short names ("Wed"), or by their narrow ones
-// ("W") wherever a short one does not fit its column: with larger text or a
-// narrower window, and in languages with longer short names. Measured
-// whenever the headers or a short name change size (a language's names put
-// in, say), once the browser has laid them out: a measure asked for before
-// would make it lay out the whole page at once, in the task that changed it.
-export function keepWeekdaysFitted() {
-    const cells = [...grid.tHead.rows[0].cells];
-    // The short names are laid out also while hidden, so that they can be
-    // measured without laying the table out again.
-    const fitted = () => {
-        // A few pixels to spare, so that neighbouring names never touch.
-        const overflows = cells.some((cell) =>
-            cell.querySelector(".short").getBoundingClientRect().width > cell.clientWidth - 6);
-        grid.classList.toggle("narrow-weekdays", overflows);
-    };
-    const watch = new ResizeObserver(fitted);
-    watch.observe(grid.tHead);
-    for (const cell of cells) {
-        watch.observe(cell.querySelector(".short"));
-    }
-}
-
 // The grid of `page` ({ calendar, texts }: its module and the texts of its
 // language, read as they are at each use). `pick(text)` takes a day picked
 // in the grid, as mm/dd/year.

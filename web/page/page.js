@@ -8,9 +8,10 @@ import { loadCalendar } from "../module/calendar.js";
 import { addressOf, textOfAddress } from "./address.js";
 import { answerOf, showFailure } from "./answer.js";
 import { dateText, today } from "./dates.js";
-import { gridOf, keepWeekdaysFitted } from "./grid.js";
+import { gridOf } from "./grid.js";
 import { closeListWhenLeft, english, keepChoice, loadLanguage } from "./languages.js";
 import { textsOf } from "./texts.js";
+import { keepWeekdaysFitted } from "./weekday-headers.js";
 
 // The calendar module; on failure, what failed: { key, values } of its text.
 async function fetchCalendar() {
