@@ -74,7 +74,7 @@ for (const [lang, problem] of [["en", "leapDayInCommonYear"], ["de", "yearZero"]
 
 // The page's modules ship as one, which imports the module's loader: the
 // build refuses a page that preloads other modules than that one, whether
-// it leaves the loader out (page.js would wait for itself to fetch it) or
+// it leaves the loader out (fetched only once page.js has come) or
 // preloads a module that is in page.js already (fetched for nothing).
 for (const [change, wrong] of [
     ["leaves out the loader", (page) => page.replace(/<link rel="modulepreload" href="\.\.\/module\/calendar\.js"[^>]*>\n/, () => "")],
