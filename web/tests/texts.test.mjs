@@ -321,6 +321,31 @@ test("keeps every negative number left to right in Arabic and Hebrew", () => {
     assert.deepEqual(wrongTexts(wrong, ["ar", "he"]), []);
 });
 
+// Hindi wrote the era after the year in a year's name and in a date, and
+// before it in a month's ("5 ईसा-पूर्व (-5) अधिवर्ष नहीं है: फ़रवरी
+// ईसा-पूर्व 5 (-5) में…"); Turkish put it before the month ("MÖ Şubat 5")
+// where it writes "Şubat MÖ 5".
+test("keeps the era beside its year as the year alone has it, in every name of a date", () => {
+    const apart = [];
+    for (const lang of catalogs.keys()) {
+        const texts = textsFor(lang);
+        for (const year of [801, -5]) {
+            // The year's name, without the year as it is typed.
+            const typed = texts.text("yearBC", { name: "", typed: texts.typed(String(year)) });
+            const name = texts.yearName(year).replace(typed, "");
+            for (let month = 1; month <= 12; ++month) {
+                for (const named of [texts.monthTitle(month, year), texts.date(28, month, year),
+                    texts.dayName(3, 28, month, year)]) {
+                    if (!named.includes(name)) {
+                        apart.push([lang, name, named]);
+                    }
+                }
+            }
+        }
+    }
+    assert.deepEqual(apart, []);
+});
+
 // The joins that the page's code made itself: the failure and its advice
 // with a space, the spoken failure with ". " ("。 " in Chinese), the
 // problem and the usage line with a space, and ": " after "Language" in
