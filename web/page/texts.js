@@ -43,7 +43,7 @@ export function filledNames(names) {
             case "{m}":
                 return names.months[months][month - 1];
             case "{d}":
-                return number(day);
+                return day === 1 ? names.firstOfMonth : number(day);
             case "{w}":
                 return names.weekdays.inDate[weekday];
             default:

@@ -11,7 +11,8 @@
 // calendar's and whose weekdays differ from it: it gives the patterns and
 // the names only. The year, the day and the weekday are put in by the page.
 // Where a language writes a name otherwise than Intl (an era's place or
-// width), the names are adjusted here, once for every pattern. Every pattern is checked
+// width, the first of a month), the names are adjusted here, once for
+// every pattern. Every pattern is checked
 // against Intl itself here, so adjusted, for dates that Intl can name, so
 // that a language whose patterns these cannot hold fails the build
 // instead of showing wrong names.
@@ -37,8 +38,11 @@ const kEras = Object.fromEntries([2000, 500, -1].map((year) => [eraOf(year), yea
 //   ईसा-पूर्व 5"; Turkish "MÖ 5" and "Şubat MÖ 5", where Intl has "MÖ Şubat
 //   5" and "MÖ 1 Mart 5" (eraBesideYear);
 // - its eras whole, where Intl abbreviates them: Korean 기원전 5년 and 서기
-//   801년, as its texts say, where Intl writes "BC 5년" and "AD 801년".
+//   801년, as its texts say, where Intl writes "BC 5년" and "AD 801년";
 const kEraWidths = { ko: "long" };
+// - the first of a month as an ordinal, where Intl writes 1: "le 1er mars",
+//   "il 1º marzo", "1º de março" (what follows the digit).
+const kFirstOfMonth = { fr: "er", it: "º", "pt-BR": "º" };
 
 const kPatterns = {
     year: { year: "numeric" },
@@ -216,6 +220,8 @@ export function namesOf(lang, numbering) {
         weekdays: { long, short, narrow: distinctNarrow(lang, weekdays("narrow"), short, long), inDate },
         months: monthLists,
         patterns,
+        // The first day of a month, as a date names it: "1", "1er".
+        firstOfMonth: numbers.format(1) + (kFirstOfMonth[lang] ?? ""),
     };
     check(names, locale, named);
     return names;

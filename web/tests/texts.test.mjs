@@ -321,6 +321,41 @@ test("keeps every negative number left to right in Arabic and Hebrew", () => {
     assert.deepEqual(wrongTexts(wrong, ["ar", "he"]), []);
 });
 
+// Intl writes the first of a month as any other day, "1 mars", where French
+// writes "1er mars", Italian "1º marzo" and Brazilian Portuguese "1º de
+// março", as each catalog's note on the calendar does ("du 1er mars 1900
+// au 28 février 2100").
+test("writes the first of a month in every date as the note on the calendar writes it, in every language", () => {
+    const escaped = (text) => text.replace(/[.*+?^${}()|[\]\\]/g, "\\$&");
+    const wrong = [];
+    for (const lang of catalogs.keys()) {
+        const texts = textsFor(lang);
+        // The note names 1 March 1900: as the names write 28 March 1900, up
+        // to the year (Russian writes "1900 года" in a sentence, "1900 г."
+        // in a date) or, where the day comes after the year, to its end.
+        const date = texts.date(28, 3, 1900);
+        const end = date.indexOf("28") > date.indexOf("1900") ? date.length : date.indexOf("1900") + 4;
+        const first = new RegExp(escaped(date.slice(0, end)).replace("28", String.raw`(\p{Nd}+\S*?)`), "u")
+            .exec(texts.text("about"))?.[1];
+        assert.ok(first !== undefined, `${lang}: the note on the calendar names no 1 March 1900`);
+        // Every date of a first, in every kind of year: as the 28th of its
+        // month, with the day written so.
+        for (const year of [2000, 801, -5]) {
+            for (let month = 1; month <= 12; ++month) {
+                for (const [firstOf, twentyEighth] of [
+                    [texts.date(1, month, year), texts.date(28, month, year)],
+                    [texts.dayName(3, 1, month, year), texts.dayName(3, 28, month, year)],
+                ]) {
+                    if (firstOf !== twentyEighth.replace(texts.number(28), first)) {
+                        wrong.push([lang, first, firstOf]);
+                    }
+                }
+            }
+        }
+    }
+    assert.deepEqual(wrong, []);
+});
+
 // Hindi wrote the era after the year in a year's name and in a date, and
 // before it in a month's ("5 ईसा-पूर्व (-5) अधिवर्ष नहीं है: फ़रवरी
 // ईसा-पूर्व 5 (-5) में…"); Turkish put it before the month ("MÖ Şubat 5")
