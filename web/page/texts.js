@@ -114,6 +114,11 @@ export function textsOf(catalog, names) {
         yearName: (year) => withTyped(filled.pattern("year", year), year),
         // A month of a year, as a calendar's title: "December 2000".
         monthTitle: (month, year) => withTyped(filled.pattern("yearMonth", year, month), year),
+        // A month of a year within a sentence, in the case that the
+        // language's sentences put it in: "феврале 2001 г." for the title
+        // "февраль 2001 г.", elsewhere as the title.
+        monthInSentence: (month, year) => withTyped(filled.pattern("monthInSentence" in names.patterns
+            ? "monthInSentence" : "yearMonth", year, month), year),
         // A date: "December 25, 2000".
         date: (day, month, year) => filled.pattern("date", year, month, day),
         // A whole date with this calendar's weekday: "Monday, December 25, 2000".

@@ -11,8 +11,8 @@
 // calendar's and whose weekdays differ from it: it gives the patterns and
 // the names only. The year, the day and the weekday are put in by the page.
 // Where a language writes a name otherwise than Intl (an era's place or
-// width, the first of a month), the names are adjusted here, once for
-// every pattern. Every pattern is checked
+// width, the first of a month, a month's case in a sentence), the names
+// are adjusted here, once for every pattern. Every pattern is checked
 // against Intl itself here, so adjusted, for dates that Intl can name, so
 // that a language whose patterns these cannot hold fails the build
 // instead of showing wrong names.
@@ -41,8 +41,15 @@ const kEras = Object.fromEntries([2000, 500, -1].map((year) => [eraOf(year), yea
 //   801년, as its texts say, where Intl writes "BC 5년" and "AD 801년";
 const kEraWidths = { ko: "long" };
 // - the first of a month as an ordinal, where Intl writes 1: "le 1er mars",
-//   "il 1º marzo", "1º de março" (what follows the digit).
+//   "il 1º marzo", "1º de março" (what follows the digit);
 const kFirstOfMonth = { fr: "er", it: "º", "pt-BR": "º" };
+// - a month of a year within a sentence in a case of its own, where Intl
+//   names it only as a title: Russian "в феврале 2001 г." (prepositional),
+//   beside the title "февраль 2001 г.".
+const kMonthsInSentence = {
+    ru: ["январе", "феврале", "марте", "апреле", "мае", "июне", "июле", "августе", "сентябре", "октябре", "ноябре",
+        "декабре"],
+};
 
 const kPatterns = {
     year: { year: "numeric" },
@@ -199,6 +206,13 @@ export function namesOf(lang, numbering) {
                 .find((part) => part.type === "month")?.value);
             patterns[name][era] = "month" in kPatterns[name] ? { parts, months: listOf(months) } : { parts };
         }
+    }
+    // A month of a year within a sentence, where it is not as its title:
+    // the title's pattern, with the month in the case that the language's
+    // sentences put it in.
+    if (lang in kMonthsInSentence) {
+        patterns.monthInSentence = Object.fromEntries(Object.entries(patterns.yearMonth).map(([era, { parts }]) =>
+            [era, { parts, months: listOf(kMonthsInSentence[lang]) }]));
     }
     // Weekday names: alone, as the grid's headers have them, and as the
     // whole date's pattern has them. 2 January 2000 was a Sunday.

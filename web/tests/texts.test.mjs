@@ -74,7 +74,7 @@ function filledTexts(lang) {
     for (const year of [2000, 2001, 1, 999, -1, -45, limits.minYear, limits.maxYear]) {
         for (const month of [2, 4, 1, 12]) {
             const days = calendar.daysInMonth(month, year);
-            cases.push({ month: texts.monthTitle(month, year), year: texts.yearName(year), days,
+            cases.push({ month: texts.monthInSentence(month, year), year: texts.yearName(year), days,
                 date: texts.date(days, month, year) });
         }
     }
@@ -188,8 +188,8 @@ test("has every text in every language, with the placeholders of the English one
 // 28 days take another form of the word than 31 in each of these.
 test("counts a month's days in the forms of Russian, Polish and Arabic", () => {
     const expected = {
-        ru: ["В месяце «февраль 2001 г.» 28 дней.", "В месяце «февраль 2000 г.» 29 дней.",
-            "В месяце «апрель 2000 г.» 30 дней.", "В месяце «январь 2000 г.» 31 день."],
+        ru: ["В феврале 2001 г. 28 дней.", "В феврале 2000 г. 29 дней.", "В апреле 2000 г. 30 дней.",
+            "В январе 2000 г. 31 день."],
         pl: ["Ten miesiąc (luty 2001) ma 28 dni.", "Ten miesiąc (luty 2000) ma 29 dni.",
             "Ten miesiąc (kwiecień 2000) ma 30 dni.", "Ten miesiąc (styczeń 2000) ma 31 dni."],
         ar: ["عدد أيام فبراير 2001 هو 28 يومًا فقط.", "عدد أيام فبراير 2000 هو 29 يومًا فقط.",
@@ -199,7 +199,7 @@ test("counts a month's days in the forms of Russian, Polish and Arabic", () => {
         const texts = textsOf(catalogs.get(lang), namesOf(lang, catalogs.get(lang).numbers));
         const months = [[2, 2001, 28], [2, 2000, 29], [4, 2000, 30], [1, 2000, 31]];
         const said = months.map(([month, year, days]) =>
-            texts.text("hint.dayPastMonthEnd", { month: texts.monthTitle(month, year), days }));
+            texts.text("hint.dayPastMonthEnd", { month: texts.monthInSentence(month, year), days }));
         assert.deepEqual(said, sentences, lang);
     }
 });
@@ -369,8 +369,8 @@ test("keeps the era beside its year as the year alone has it, in every name of a
             const typed = texts.text("yearBC", { name: "", typed: texts.typed(String(year)) });
             const name = texts.yearName(year).replace(typed, "");
             for (let month = 1; month <= 12; ++month) {
-                for (const named of [texts.monthTitle(month, year), texts.date(28, month, year),
-                    texts.dayName(3, 28, month, year)]) {
+                for (const named of [texts.monthTitle(month, year), texts.monthInSentence(month, year),
+                    texts.date(28, month, year), texts.dayName(3, 28, month, year)]) {
                     if (!named.includes(name)) {
                         apart.push([lang, name, named]);
                     }
