@@ -81,12 +81,16 @@ export function textsOf(catalog, names) {
         if (typeof entry !== "string") {
             throw new Error(`no text "${key}" in the catalog of ${names.lang}`);
         }
-        return entry.replace(/\{(\w+)\}/g, (_, name) => {
+        const filledIn = entry.replace(/\{(\w+)\}/g, (_, name) => {
             if (!(name in values)) {
                 throw new Error(`no value for {${name}} in the text "${key}" of ${names.lang}`);
             }
             return values[name];
         });
+        // A sentence that opens with a value opens with a capital letter:
+        // "Februari 2000 heeft 29 dagen." (the month's name "februari").
+        return /^\{\w+\}.*[.!?]$/su.test(entry)
+            ? filledIn.replace(/^\p{Ll}/u, (letter) => letter.toLocaleUpperCase(names.lang)) : filledIn;
     }
 
     // Text as it is typed (a date, the usage line), kept left to right

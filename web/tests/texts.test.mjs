@@ -321,6 +321,12 @@ test("keeps every negative number left to right in Arabic and Hebrew", () => {
     assert.deepEqual(wrongTexts(wrong, ["ar", "he"]), []);
 });
 
+// Dutch "{month} heeft {days} dagen." began with the month's name as Intl
+// writes it within a sentence: "februari 2000 heeft 29 dagen."
+test("begins every sentence with a capital letter, in every language that has them", () => {
+    assert.deepEqual(wrongTexts((text) => /^\p{Ll}/u.test(text) && /[.!?]$/u.test(text)), []);
+});
+
 // Intl writes the first of a month as any other day, "1 mars", where French
 // writes "1er mars", Italian "1º marzo" and Brazilian Portuguese "1º de
 // março", as each catalog's note on the calendar does ("du 1er mars 1900
