@@ -49,8 +49,10 @@ function textsFor(lang) {
 // Every text of the language `lang` as the page shows it, [key, text], each
 // filled with the values that the page gives it: its fixed values, and for
 // the hints every kind of year (of the common era, year 1, years before 1,
-// the calendar's ends) with months of 28 to 31 days, every character that
-// the advice names, and the texts that the page puts together from others.
+// the calendar's ends) with months of 28 to 31 days, dates on the first of
+// a month and on days and in years that a language may read with a vowel
+// first (Italian l’8, l’11, l’801), every character that the advice names,
+// and the texts that the page puts together from others.
 const filledTextsOfLanguages = new Map();
 function filledTexts(lang) {
     if (filledTextsOfLanguages.has(lang)) {
@@ -71,11 +73,13 @@ function filledTexts(lang) {
     };
     // The values that differ from case to case.
     const cases = [];
-    for (const year of [2000, 2001, 1, 999, -1, -45, limits.minYear, limits.maxYear]) {
-        for (const month of [2, 4, 1, 12]) {
+    for (const year of [2000, 2001, 1, 8, 11, 80, 801, 999, 1800, -1, -8, -45, limits.minYear, limits.maxYear]) {
+        for (const month of [2, 4, 1, 8, 10, 12]) {
             const days = calendar.daysInMonth(month, year);
-            cases.push({ month: texts.monthInSentence(month, year), year: texts.yearName(year), days,
-                date: texts.date(days, month, year) });
+            for (const day of [1, 8, 11, 18, days]) {
+                cases.push({ month: texts.monthInSentence(month, year), year: texts.yearName(year), days,
+                    date: texts.date(day, month, year) });
+            }
         }
     }
     const characters = [
@@ -319,6 +323,35 @@ test("keeps every negative number left to right in Arabic and Hebrew", () => {
             || /[\u0590-\u08ff\ufb1d-\ufdff\ufe70-\ufefc\u061c\u200f]/u.test(text.slice(opened, index));
     });
     assert.deepEqual(wrongTexts(wrong, ["ar", "he"]), []);
+});
+
+// Italian elides the article before a word that is read with a vowel
+// first, and a number is such a word where it is read so: l’8 (otto),
+// l’11 (undici), l’801 (ottocentouno), but il 18, il 1º (primo). The texts
+// had "Si legge come il 8 dicembre 2000", "Il 801 d.C." and "Il 11 d.C.".
+test("elides the Italian article before a number read with a vowel first, and only there", () => {
+    // Whether Italian reads `digits` (grouped by full stops) with a vowel
+    // first: its first group of three is 8, 11, 80 to 89 or 800 to 899
+    // (otto, undici, ottanta, ottocento), or 1 unless it is 1000 to 1999
+    // (uno, un milione; mille).
+    const readWithVowel = (digits) => {
+        let first = Number(digits.replace(/\./g, ""));
+        let thousands = 0;
+        for (; first >= 1000; first = Math.floor(first / 1000)) {
+            ++thousands;
+        }
+        return [8, 11].includes(first) || Math.floor(first / 10) === 8 || Math.floor(first / 100) === 8
+            || (first === 1 && thousands !== 1);
+    };
+    // A masculine article, or a preposition joined to one, before a number
+    // (not an ordinal: 1º): whole, then elided.
+    const number = String.raw`(\d+(?:\.\d{3})*)(?![\dº°])`;
+    const whole = new RegExp(String.raw`(?<!\p{L})(?:il|lo|del|dello|al|allo|dal|dallo|nel|nello|sul|sullo)\s+${number}`,
+        "giu");
+    const elided = new RegExp(String.raw`(?<!\p{L})(?:l|dell|all|dall|nell|sull)[’']\s*${number}`, "giu");
+    const wrong = (text) => [...text.matchAll(whole)].some((match) => readWithVowel(match[1]))
+        || [...text.matchAll(elided)].some((match) => !readWithVowel(match[1]));
+    assert.deepEqual(wrongTexts(wrong, ["it"]), []);
 });
 
 // Dutch "{month} heeft {days} dagen." began with the month's name as Intl
