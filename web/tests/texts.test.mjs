@@ -194,8 +194,8 @@ test("counts a month's days in the forms of Russian, Polish and Arabic", () => {
     const expected = {
         ru: ["В феврале 2001 г. 28 дней.", "В феврале 2000 г. 29 дней.", "В апреле 2000 г. 30 дней.",
             "В январе 2000 г. 31 день."],
-        pl: ["Ten miesiąc (luty 2001) ma 28 dni.", "Ten miesiąc (luty 2000) ma 29 dni.",
-            "Ten miesiąc (kwiecień 2000) ma 30 dni.", "Ten miesiąc (styczeń 2000) ma 31 dni."],
+        pl: ["Miesiąc luty 2001 ma 28 dni.", "Miesiąc luty 2000 ma 29 dni.", "Miesiąc kwiecień 2000 ma 30 dni.",
+            "Miesiąc styczeń 2000 ma 31 dni."],
         ar: ["عدد أيام فبراير 2001 هو 28 يومًا فقط.", "عدد أيام فبراير 2000 هو 29 يومًا فقط.",
             "عدد أيام أبريل 2000 هو 30 يومًا فقط.", "عدد أيام يناير 2000 هو 31 يومًا فقط."],
     };
@@ -358,6 +358,23 @@ test("elides the Italian article before a number read with a vowel first, and on
 // writes it within a sentence: "februari 2000 heeft 29 dagen."
 test("begins every sentence with a capital letter, in every language that has them", () => {
     assert.deepEqual(wrongTexts((text) => /^\p{Ll}/u.test(text) && /[.!?]$/u.test(text)), []);
+});
+
+// A year before 1 is named with the year as it is typed in parentheses,
+// "kwiecień 5 p.n.e. (-5)", and Polish put that name in parentheses:
+// "Ten miesiąc (kwiecień 5 p.n.e. (-5)) ma 30 dni."
+test("nests no parentheses in any language, for any year", () => {
+    const nested = (text) => {
+        let depth = 0;
+        for (const character of text) {
+            depth += "(（".includes(character) ? 1 : ")）".includes(character) ? -1 : 0;
+            if (depth > 1) {
+                return true;
+            }
+        }
+        return false;
+    };
+    assert.deepEqual(wrongTexts(nested), []);
 });
 
 // Intl writes the first of a month as any other day, "1 mars", where French
