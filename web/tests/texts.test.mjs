@@ -437,6 +437,82 @@ test("keeps the era beside its year as the year alone has it, in every name of a
     assert.deepEqual(apart, []);
 });
 
+// One word for each idea in each language: every text whose English names
+// the idea names it by the word of the language's glossary, and by none of
+// the words that the glossary keeps out; and the era before year 1 is the
+// one that the names write. Arabic called a character رمز in some texts and
+// حرف in others, Japanese the calendar 暦 and カレンダー, Chinese the day
+// of a date 日期 (the date) once, and Korean wrote 기원전 where its names
+// had "BC 1년".
+const kIdeas = {
+    calendar: /\bcalendar\b/i,
+    character: /\bcharacter\b/,
+    day: /\bthe day\b(?! of the week)/i,
+    slash: /\bslash/i,
+    minus: /\bminus sign\b/,
+    beforeChrist: /\bBC\b/,
+};
+const kGlossaries = {
+    ar: { calendar: /التقويم/, character: { word: /حرف/, not: /رمز/ }, day: /اليوم/, slash: /شرط(?:ة|ات) (?:ال)?مائلة/,
+        minus: /ناقص/, beforeChrist: /ق\.م|قبل الميلاد/ },
+    de: { calendar: /Kalender/, character: /Zeichen/, day: /Tag/, slash: /Schrägstrich/, minus: /Minuszeichen/,
+        beforeChrist: /v\. Chr\.|vor Christus/ },
+    en: { calendar: /calendar/, character: /character/, day: /day/, slash: /slash/, minus: /minus sign/, beforeChrist: /\bBC\b/ },
+    es: { calendar: /calendario/, character: /carácter/, day: /día/, slash: /barra/, minus: /signo menos/,
+        beforeChrist: /a\. C\.|antes de Cristo/ },
+    fr: { calendar: /calendrier/, character: /caractère/, day: /jour/, slash: /barre oblique|barres obliques/,
+        minus: /signe moins/, beforeChrist: /av\. J\.-C\.|avant Jésus-Christ/ },
+    he: { calendar: /לוח (?:ה)?שנה/, character: /(?<![\u05d0-\u05ea])ב?תו(?![\u05d0-\u05ea])/u, day: /יום/, slash: /לוכס[ןנ]/,
+        minus: /מינוס/, beforeChrist: /לפנה״ס|לפני הספירה/ },
+    hi: { calendar: /कैलेंडर/, character: /वर्ण/, day: /दिन/, slash: /स्लैश/, minus: /ऋण चिह्न/, beforeChrist: /ईसा-पूर्व/ },
+    it: { calendar: /calendario/, character: /carattere/, day: /giorno/, slash: /barr[ae]/, minus: /meno/,
+        beforeChrist: /a\.C\.|avanti Cristo/ },
+    ja: { calendar: { word: /カレンダー/, not: /暦/ }, character: /文字/, day: /(?<!曜)日(?!付)/, slash: /スラッシュ/,
+        minus: /マイナス/, beforeChrist: /紀元前/ },
+    ko: { calendar: /달력/, character: /문자/, day: /(?<![가-힣])일/, slash: /슬래시/, minus: /마이너스/,
+        beforeChrist: { word: /기원전/, not: /\bBC\b/ } },
+    nl: { calendar: /kalender/, character: /teken/, day: /dag/, slash: /schuine stre(?:ep|pen)/, minus: /minteken/,
+        beforeChrist: /v\.Chr\.|voor Christus/ },
+    pl: { calendar: /[Kk]alendar/, character: /znak/, day: /[Dd]zień|dni/, slash: /ukośnik/, minus: /minus/,
+        beforeChrist: /p\.n\.e\.|przed naszą erą/ },
+    "pt-BR": { calendar: /calendário/, character: /caractere/, day: /dia/, slash: /barra/, minus: /sinal de menos/,
+        beforeChrist: /a\.C\.|antes de Cristo/ },
+    ru: { calendar: /[Кк]алендар/, character: /символ/, day: /[Дд]ень|дня/, slash: /кос(?:ая|ой|ую) черт/, minus: /минус/,
+        beforeChrist: /до н\. э\.|до нашей эры/ },
+    tr: { calendar: /[Tt]akvim/, character: /karakter/, day: /[Gg]ün/, slash: /eğik çizgi/, minus: /eksi/,
+        beforeChrist: /MÖ|[Mm]ilattan önce/ },
+    // 历法 for the calendar's rules, 挂历 for a wall calendar, 日历 for the
+    // calendar that loads: one word, 历.
+    "zh-CN": { calendar: /历/, character: /字符/, day: { word: /日(?!期)/, not: /日期/ }, slash: /斜杠/, minus: /负号/,
+        beforeChrist: /公元前/ },
+};
+test("names each idea by one word of its language's glossary, in every language", () => {
+    assert.deepEqual(Object.keys(kGlossaries).sort(), [...catalogs.keys()].sort());
+    const forms = (entry) => (typeof entry === "string" ? [entry]
+        : Object.entries(entry).filter(([name]) => name !== "plural").map(([, text]) => text));
+    const words = (text) => text.replace(/\{\w+\}/g, "");
+    const wrong = [];
+    for (const [lang, glossary] of Object.entries(kGlossaries)) {
+        const catalog = catalogs.get(lang);
+        for (const [idea, naming] of Object.entries(kIdeas)) {
+            const { word, not } = glossary[idea] instanceof RegExp ? { word: glossary[idea] } : glossary[idea];
+            for (const key of Object.keys(english).filter((name) => !kSettings.includes(name)
+                && forms(english[name]).some((text) => naming.test(words(text))))) {
+                for (const text of forms(catalog[key]).map(words)) {
+                    if (!word.test(text) || not?.test(text)) {
+                        wrong.push([lang, idea, key, text]);
+                    }
+                }
+            }
+        }
+        const beforeChrist = glossary.beforeChrist.word ?? glossary.beforeChrist;
+        if (!beforeChrist.test(textsFor(lang).yearName(-1))) {
+            wrong.push([lang, "beforeChrist", "yearName", textsFor(lang).yearName(-1)]);
+        }
+    }
+    assert.deepEqual(wrong, []);
+});
+
 // The joins that the page's code made itself: the failure and its advice
 // with a space, the spoken failure with ". " ("。 " in Chinese), the
 // problem and the usage line with a space, and ": " after "Language" in
