@@ -61,7 +61,7 @@ function hintFor({ calendar, texts }, text, reading) {
     };
     if (month !== 0 && year !== 0) {
         Object.assign(values, {
-            month: texts.monthTitle(month, year),
+            month: texts.monthInSentence(month, year),
             year: texts.yearName(year),
             days: calendar.daysInMonth(month, year),
         });

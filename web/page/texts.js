@@ -43,7 +43,7 @@ export function filledNames(names) {
             case "{m}":
                 return names.months[months][month - 1];
             case "{d}":
-                return number(day);
+                return day === 1 ? names.firstOfMonth : number(day);
             case "{w}":
                 return names.weekdays.inDate[weekday];
             default:
@@ -81,12 +81,16 @@ export function textsOf(catalog, names) {
         if (typeof entry !== "string") {
             throw new Error(`no text "${key}" in the catalog of ${names.lang}`);
         }
-        return entry.replace(/\{(\w+)\}/g, (_, name) => {
+        const filledIn = entry.replace(/\{(\w+)\}/g, (_, name) => {
             if (!(name in values)) {
                 throw new Error(`no value for {${name}} in the text "${key}" of ${names.lang}`);
             }
             return values[name];
         });
+        // A sentence that opens with a value opens with a capital letter:
+        // "Februari 2000 heeft 29 dagen." (the month's name "februari").
+        return /^\{\w+\}.*[.!?]$/su.test(entry)
+            ? filledIn.replace(/^\p{Ll}/u, (letter) => letter.toLocaleUpperCase(names.lang)) : filledIn;
     }
 
     // Text as it is typed (a date, the usage line), kept left to right
@@ -114,6 +118,11 @@ export function textsOf(catalog, names) {
         yearName: (year) => withTyped(filled.pattern("year", year), year),
         // A month of a year, as a calendar's title: "December 2000".
         monthTitle: (month, year) => withTyped(filled.pattern("yearMonth", year, month), year),
+        // A month of a year within a sentence, in the case that the
+        // language's sentences put it in: "феврале 2001 г." for the title
+        // "февраль 2001 г.", elsewhere as the title.
+        monthInSentence: (month, year) => withTyped(filled.pattern("monthInSentence" in names.patterns
+            ? "monthInSentence" : "yearMonth", year, month), year),
         // A date: "December 25, 2000".
         date: (day, month, year) => filled.pattern("date", year, month, day),
         // A whole date with this calendar's weekday: "Monday, December 25, 2000".

@@ -10,9 +10,12 @@
 // Intl counts in the Gregorian calendar, whose years end long before this
 // calendar's and whose weekdays differ from it: it gives the patterns and
 // the names only. The year, the day and the weekday are put in by the page.
-// Every pattern is checked against Intl itself here, for dates that Intl
-// can name, so that a language whose patterns these cannot hold fails the
-// build instead of showing wrong names.
+// Where a language writes a name otherwise than Intl (an era's place or
+// width, the first of a month, a month's case in a sentence), the names
+// are adjusted here, once for every pattern. Every pattern is checked
+// against Intl itself here, so adjusted, for dates that Intl can name, so
+// that a language whose patterns these cannot hold fails the build
+// instead of showing wrong names.
 
 import { eraOf, filledNames } from "../page/texts.js";
 
@@ -27,6 +30,27 @@ function gregorian(year, month, day) {
 // A year of each kind for Intl to pattern: each kind named by the era that
 // its name carries (eraOf, in texts.js).
 const kEras = Object.fromEntries([2000, 500, -1].map((year) => [eraOf(year), year]));
+
+// Where a language writes a name otherwise than Intl does, the same in
+// every pattern of that language (namer):
+// - the era beside the year, as the year alone has it: Hindi "5 ईसा-पूर्व"
+//   and "1 मार्च 5 ईसा-पूर्व", where Intl's month of a year has "फ़रवरी
+//   ईसा-पूर्व 5"; Turkish "MÖ 5" and "Şubat MÖ 5", where Intl has "MÖ Şubat
+//   5" and "MÖ 1 Mart 5" (eraBesideYear);
+// - its eras whole, where Intl abbreviates them: Korean 기원전 5년 and 서기
+//   801년, as its texts say, where Intl writes "BC 5년" and "AD 801년";
+const kEraWidths = { ko: "long" };
+// - the first of a month as an ordinal, where Intl writes 1: "le 1er mars",
+//   "il 1º marzo", "1º de março" (what follows the digit);
+const kFirstOfMonth = { fr: "er", it: "º", "pt-BR": "º" };
+// - a month of a year within a sentence in a case of its own, where Intl
+//   names it only as a title: Russian "в феврале 2001 г." (prepositional),
+//   beside the title "февраль 2001 г.".
+const kMonthsInSentence = {
+    ru: ["январе", "феврале", "марте", "апреле", "мае", "июне", "июле", "августе", "сентябре", "октябре", "ноябре",
+        "декабре"],
+};
+
 const kPatterns = {
     year: { year: "numeric" },
     yearMonth: { year: "numeric", month: "long" },
@@ -85,6 +109,51 @@ function distinctNarrow(lang, narrow, short, long) {
     return bare.map(withCapital);
 }
 
+// The parts of Intl's name of `date` in `format`, [{ type, value }]. V8's
+// format() writes a plain space where its formatToParts() has a narrow
+// no-break one (Russian "2000 г."): the parts follow format(), which is
+// what a page would show.
+function partsOf(format, date) {
+    const shown = format.format(date);
+    const plainSpaces = !shown.includes("\u202f");
+    const parts = format.formatToParts(date).map(({ type, value }) =>
+        ({ type, value: plainSpaces ? value.replace(/\u202f/g, () => " ") : value }));
+    if (parts.map(({ value }) => value).join("") !== shown) {
+        throw new Error(`${format.resolvedOptions().locale}: the parts of "${shown}" are not what it shows`);
+    }
+    return parts;
+}
+
+// Where `parts` (partsOf) have their era: { before: whether it comes before
+// the year, join: what stands between the two }, or null.
+function placeOfEra(parts) {
+    const era = parts.findIndex((part) => part.type === "era");
+    const year = parts.findIndex((part) => part.type === "year");
+    if (era === -1) {
+        return null;
+    }
+    const between = parts.slice(Math.min(era, year) + 1, Math.max(era, year));
+    return { before: era < year, join: between.map(({ value }) => value).join("") };
+}
+
+// `parts` with their era at `place` (placeOfEra), beside the year, where
+// Intl has it elsewhere: out with the text that joined it to the rest, and
+// in beside the year ("फ़रवरी ईसा-पूर्व 5" becomes "फ़रवरी 5 ईसा-पूर्व", and
+// "MÖ Şubat 5" "Şubat MÖ 5").
+function eraBesideYear(parts, place) {
+    const now = placeOfEra(parts);
+    if (now === null || place === null || (now.before === place.before && now.join === place.join)) {
+        return parts;
+    }
+    const era = parts.findIndex((part) => part.type === "era");
+    const joint = now.before ? era + 1 : era - 1;
+    const rest = parts.filter((part, index) => index !== era && !(index === joint && part.type === "literal"));
+    const year = rest.findIndex((part) => part.type === "year");
+    const join = { type: "literal", value: place.join };
+    rest.splice(place.before ? year : year + 1, 0, ...(place.before ? [parts[era], join] : [join, parts[era]]));
+    return rest;
+}
+
 // The names of the language `lang` (a BCP 47 tag), with the digits of the
 // numbering system `numbering` ("latn" for 0 to 9): chosen by each catalog,
 // so that no version of Intl's data changes them (Arabic's default went
@@ -93,6 +162,7 @@ export function namesOf(lang, numbering) {
     const locale = `${lang}-u-nu-${numbering}`;
     const dates = (options) => new Intl.DateTimeFormat(locale, { ...options, calendar: "gregory", timeZone: "UTC" });
     const numbers = new Intl.NumberFormat(locale);
+    const named = namer(lang, dates);
 
     // Digits, and how they are grouped: seen in a number of ten digits.
     const digits = [...Array(10).keys()].map((digit) => numbers.format(digit)).join("");
@@ -121,26 +191,28 @@ export function namesOf(lang, numbering) {
         return index === -1 ? monthLists.push(months) - 1 : index;
     };
     const patterns = {};
-    for (const [name, options] of Object.entries(kPatterns)) {
+    for (const name of Object.keys(kPatterns)) {
         patterns[name] = {};
         for (const [era, year] of Object.entries(kEras)) {
-            const format = dates(era === "" ? options : { ...options, era: "short" });
-            // V8's format() writes a plain space where its formatToParts()
-            // has a narrow no-break one (Russian "2000 г."): the parts
-            // follow format(), which is what a page would show.
-            const plainSpaces = !format.format(gregorian(year, 1, 1)).includes("\u202f");
-            const skeleton = (month) => format.formatToParts(gregorian(year, month, 1))
-                .map((part) => kPlaceholders[part.type] ?? (plainSpaces ? part.value.replace(/\u202f/g, () => " ") : part.value));
+            const skeleton = (month) => named(name, year, month, 1)
+                .map((part) => kPlaceholders[part.type] ?? part.value);
             const parts = skeleton(1);
             for (let month = 2; month <= 12; ++month) {
                 if (JSON.stringify(skeleton(month)) !== JSON.stringify(parts)) {
                     throw new Error(`${lang}: the ${name} pattern differs from month to month`);
                 }
             }
-            const months = [...Array(12).keys()].map((month) => format
-                .formatToParts(gregorian(year, month + 1, 1)).find((part) => part.type === "month")?.value);
-            patterns[name][era] = "month" in options ? { parts, months: listOf(months) } : { parts };
+            const months = [...Array(12).keys()].map((month) => named(name, year, month + 1, 1)
+                .find((part) => part.type === "month")?.value);
+            patterns[name][era] = "month" in kPatterns[name] ? { parts, months: listOf(months) } : { parts };
         }
+    }
+    // A month of a year within a sentence, where it is not as its title:
+    // the title's pattern, with the month in the case that the language's
+    // sentences put it in.
+    if (lang in kMonthsInSentence) {
+        patterns.monthInSentence = Object.fromEntries(Object.entries(patterns.yearMonth).map(([era, { parts }]) =>
+            [era, { parts, months: listOf(kMonthsInSentence[lang]) }]));
     }
     // Weekday names: alone, as the grid's headers have them, and as the
     // whole date's pattern has them. 2 January 2000 was a Sunday.
@@ -162,14 +234,38 @@ export function namesOf(lang, numbering) {
         weekdays: { long, short, narrow: distinctNarrow(lang, weekdays("narrow"), short, long), inDate },
         months: monthLists,
         patterns,
+        // The first day of a month, as a date names it: "1", "1er".
+        firstOfMonth: numbers.format(1) + (kFirstOfMonth[lang] ?? ""),
     };
-    check(names, locale);
+    check(names, locale, named);
     return names;
 }
 
+// Intl's names in the language `lang` from `dates` (options => a format),
+// as the page writes them: `named(pattern, year, month, day)` gives the
+// parts (partsOf) of that date in one of kPatterns, with the era that the
+// kind of year calls for (eraOf), as wide as the language writes it, and
+// beside the year as the year alone has it.
+function namer(lang, dates) {
+    const formats = new Map();
+    const formatOf = (pattern, era) => {
+        const key = `${pattern} ${era}`;
+        if (!formats.has(key)) {
+            formats.set(key, dates(era === "" ? kPatterns[pattern]
+                : { ...kPatterns[pattern], era: kEraWidths[lang] ?? "short" }));
+        }
+        return formats.get(key);
+    };
+    const places = Object.fromEntries(Object.entries(kEras).map(([era, year]) =>
+        [era, placeOfEra(partsOf(formatOf("year", era), gregorian(year, 1, 1)))]));
+    return (pattern, year, month, day) => eraBesideYear(partsOf(formatOf(pattern, eraOf(year)),
+        gregorian(year, month, day)), places[eraOf(year)]);
+}
+
 // Fails unless the names, filled in as texts.js fills them, give what Intl
-// gives for every number and date that Intl can name.
-function check(names, lang) {
+// gives for every number and date that Intl can name (`named`: its names
+// as the page writes them, namer).
+function check(names, lang, named) {
     const filled = filledNames(names);
     const grouped = new Intl.NumberFormat(lang);
     const ungrouped = new Intl.NumberFormat(lang, { useGrouping: false });
@@ -180,20 +276,13 @@ function check(names, lang) {
             throw new Error(`${lang}: ${number} is "${filled.number(number)}", Intl says "${expected}"`);
         }
     }
-    const dates = (options) => new Intl.DateTimeFormat(lang, { ...options, calendar: "gregory", timeZone: "UTC" });
     // Years of every kind, at the ends of each.
     for (const year of [1, 999, 1000, 2000, 9999, -1, -9]) {
         for (const month of [1, 2, 6, 12]) {
             const day = month === 2 ? 28 : 30;
-            const date = gregorian(year, month, day);
-            const eraOptions = eraOf(year) === "" ? {} : { era: "short" };
-            const expected = {
-                year: dates({ year: "numeric", ...eraOptions }).format(date),
-                yearMonth: dates({ year: "numeric", month: "long", ...eraOptions }).format(date),
-                date: dates({ year: "numeric", month: "long", day: "numeric", ...eraOptions }).format(date),
-                weekdayDate: dates({ ...kPatterns.weekdayDate, ...eraOptions }).format(date),
-            };
-            const weekday = date.getUTCDay();
+            const weekday = gregorian(year, month, day).getUTCDay();
+            const expected = Object.fromEntries(Object.keys(kPatterns).map((pattern) =>
+                [pattern, named(pattern, year, month, day).map(({ value }) => value).join("")]));
             const actual = {
                 year: filled.pattern("year", year),
                 yearMonth: filled.pattern("yearMonth", year, month),

@@ -49,8 +49,10 @@ function textsFor(lang) {
 // Every text of the language `lang` as the page shows it, [key, text], each
 // filled with the values that the page gives it: its fixed values, and for
 // the hints every kind of year (of the common era, year 1, years before 1,
-// the calendar's ends) with months of 28 to 31 days, every character that
-// the advice names, and the texts that the page puts together from others.
+// the calendar's ends) with months of 28 to 31 days, dates on the first of
+// a month and on days and in years that a language may read with a vowel
+// first (Italian l’8, l’11, l’801), every character that the advice names,
+// and the texts that the page puts together from others.
 const filledTextsOfLanguages = new Map();
 function filledTexts(lang) {
     if (filledTextsOfLanguages.has(lang)) {
@@ -71,11 +73,13 @@ function filledTexts(lang) {
     };
     // The values that differ from case to case.
     const cases = [];
-    for (const year of [2000, 2001, 1, 999, -1, -45, limits.minYear, limits.maxYear]) {
-        for (const month of [2, 4, 1, 12]) {
+    for (const year of [2000, 2001, 1, 8, 11, 80, 801, 999, 1800, -1, -8, -45, limits.minYear, limits.maxYear]) {
+        for (const month of [2, 4, 1, 8, 10, 12]) {
             const days = calendar.daysInMonth(month, year);
-            cases.push({ month: texts.monthTitle(month, year), year: texts.yearName(year), days,
-                date: texts.date(days, month, year) });
+            for (const day of [1, 8, 11, 18, days]) {
+                cases.push({ month: texts.monthInSentence(month, year), year: texts.yearName(year), days,
+                    date: texts.date(day, month, year) });
+            }
         }
     }
     const characters = [
@@ -188,10 +192,10 @@ test("has every text in every language, with the placeholders of the English one
 // 28 days take another form of the word than 31 in each of these.
 test("counts a month's days in the forms of Russian, Polish and Arabic", () => {
     const expected = {
-        ru: ["В месяце «февраль 2001 г.» 28 дней.", "В месяце «февраль 2000 г.» 29 дней.",
-            "В месяце «апрель 2000 г.» 30 дней.", "В месяце «январь 2000 г.» 31 день."],
-        pl: ["Ten miesiąc (luty 2001) ma 28 dni.", "Ten miesiąc (luty 2000) ma 29 dni.",
-            "Ten miesiąc (kwiecień 2000) ma 30 dni.", "Ten miesiąc (styczeń 2000) ma 31 dni."],
+        ru: ["В феврале 2001 г. 28 дней.", "В феврале 2000 г. 29 дней.", "В апреле 2000 г. 30 дней.",
+            "В январе 2000 г. 31 день."],
+        pl: ["Miesiąc luty 2001 ma 28 dni.", "Miesiąc luty 2000 ma 29 dni.", "Miesiąc kwiecień 2000 ma 30 dni.",
+            "Miesiąc styczeń 2000 ma 31 dni."],
         ar: ["عدد أيام فبراير 2001 هو 28 يومًا فقط.", "عدد أيام فبراير 2000 هو 29 يومًا فقط.",
             "عدد أيام أبريل 2000 هو 30 يومًا فقط.", "عدد أيام يناير 2000 هو 31 يومًا فقط."],
     };
@@ -199,7 +203,7 @@ test("counts a month's days in the forms of Russian, Polish and Arabic", () => {
         const texts = textsOf(catalogs.get(lang), namesOf(lang, catalogs.get(lang).numbers));
         const months = [[2, 2001, 28], [2, 2000, 29], [4, 2000, 30], [1, 2000, 31]];
         const said = months.map(([month, year, days]) =>
-            texts.text("hint.dayPastMonthEnd", { month: texts.monthTitle(month, year), days }));
+            texts.text("hint.dayPastMonthEnd", { month: texts.monthInSentence(month, year), days }));
         assert.deepEqual(said, sentences, lang);
     }
 });
@@ -319,6 +323,194 @@ test("keeps every negative number left to right in Arabic and Hebrew", () => {
             || /[\u0590-\u08ff\ufb1d-\ufdff\ufe70-\ufefc\u061c\u200f]/u.test(text.slice(opened, index));
     });
     assert.deepEqual(wrongTexts(wrong, ["ar", "he"]), []);
+});
+
+// Italian elides the article before a word that is read with a vowel
+// first, and a number is such a word where it is read so: l’8 (otto),
+// l’11 (undici), l’801 (ottocentouno), but il 18, il 1º (primo). The texts
+// had "Si legge come il 8 dicembre 2000", "Il 801 d.C." and "Il 11 d.C.".
+test("elides the Italian article before a number read with a vowel first, and only there", () => {
+    // Whether Italian reads `digits` (grouped by full stops) with a vowel
+    // first: its first group of three is 8, 11, 80 to 89 or 800 to 899
+    // (otto, undici, ottanta, ottocento), or 1 unless it is 1000 to 1999
+    // (uno, un milione; mille).
+    const readWithVowel = (digits) => {
+        let first = Number(digits.replace(/\./g, ""));
+        let thousands = 0;
+        for (; first >= 1000; first = Math.floor(first / 1000)) {
+            ++thousands;
+        }
+        return [8, 11].includes(first) || Math.floor(first / 10) === 8 || Math.floor(first / 100) === 8
+            || (first === 1 && thousands !== 1);
+    };
+    // A masculine article, or a preposition joined to one, before a number
+    // (not an ordinal: 1º): whole, then elided.
+    const number = String.raw`(\d+(?:\.\d{3})*)(?![\dº°])`;
+    const whole = new RegExp(String.raw`(?<!\p{L})(?:il|lo|del|dello|al|allo|dal|dallo|nel|nello|sul|sullo)\s+${number}`,
+        "giu");
+    const elided = new RegExp(String.raw`(?<!\p{L})(?:l|dell|all|dall|nell|sull)[’']\s*${number}`, "giu");
+    const wrong = (text) => [...text.matchAll(whole)].some((match) => readWithVowel(match[1]))
+        || [...text.matchAll(elided)].some((match) => !readWithVowel(match[1]));
+    assert.deepEqual(wrongTexts(wrong, ["it"]), []);
+});
+
+// Dutch "{month} heeft {days} dagen." began with the month's name as Intl
+// writes it within a sentence: "februari 2000 heeft 29 dagen."
+test("begins every sentence with a capital letter, in every language that has them", () => {
+    assert.deepEqual(wrongTexts((text) => /^\p{Ll}/u.test(text) && /[.!?]$/u.test(text)), []);
+});
+
+// A year before 1 is named with the year as it is typed in parentheses,
+// "kwiecień 5 p.n.e. (-5)", and Polish put that name in parentheses:
+// "Ten miesiąc (kwiecień 5 p.n.e. (-5)) ma 30 dni."
+test("nests no parentheses in any language, for any year", () => {
+    const nested = (text) => {
+        let depth = 0;
+        for (const character of text) {
+            depth += "(（".includes(character) ? 1 : ")）".includes(character) ? -1 : 0;
+            if (depth > 1) {
+                return true;
+            }
+        }
+        return false;
+    };
+    assert.deepEqual(wrongTexts(nested), []);
+});
+
+// Intl writes the first of a month as any other day, "1 mars", where French
+// writes "1er mars", Italian "1º marzo" and Brazilian Portuguese "1º de
+// março", as each catalog's note on the calendar does ("du 1er mars 1900
+// au 28 février 2100").
+test("writes the first of a month in every date as the note on the calendar writes it, in every language", () => {
+    const escaped = (text) => text.replace(/[.*+?^${}()|[\]\\]/g, "\\$&");
+    const wrong = [];
+    for (const lang of catalogs.keys()) {
+        const texts = textsFor(lang);
+        // The note names 1 March 1900: as the names write 28 March 1900, up
+        // to the year (Russian writes "1900 года" in a sentence, "1900 г."
+        // in a date) or, where the day comes after the year, to its end.
+        const date = texts.date(28, 3, 1900);
+        const end = date.indexOf("28") > date.indexOf("1900") ? date.length : date.indexOf("1900") + 4;
+        const first = new RegExp(escaped(date.slice(0, end)).replace("28", String.raw`(\p{Nd}+\S*?)`), "u")
+            .exec(texts.text("about"))?.[1];
+        assert.ok(first !== undefined, `${lang}: the note on the calendar names no 1 March 1900`);
+        // Every date of a first, in every kind of year: as the 28th of its
+        // month, with the day written so.
+        for (const year of [2000, 801, -5]) {
+            for (let month = 1; month <= 12; ++month) {
+                for (const [firstOf, twentyEighth] of [
+                    [texts.date(1, month, year), texts.date(28, month, year)],
+                    [texts.dayName(3, 1, month, year), texts.dayName(3, 28, month, year)],
+                ]) {
+                    if (firstOf !== twentyEighth.replace(texts.number(28), first)) {
+                        wrong.push([lang, first, firstOf]);
+                    }
+                }
+            }
+        }
+    }
+    assert.deepEqual(wrong, []);
+});
+
+// Hindi wrote the era after the year in a year's name and in a date, and
+// before it in a month's ("5 ईसा-पूर्व (-5) अधिवर्ष नहीं है: फ़रवरी
+// ईसा-पूर्व 5 (-5) में…"); Turkish put it before the month ("MÖ Şubat 5")
+// where it writes "Şubat MÖ 5".
+test("keeps the era beside its year as the year alone has it, in every name of a date", () => {
+    const apart = [];
+    for (const lang of catalogs.keys()) {
+        const texts = textsFor(lang);
+        for (const year of [801, -5]) {
+            // The year's name, without the year as it is typed.
+            const typed = texts.text("yearBC", { name: "", typed: texts.typed(String(year)) });
+            const name = texts.yearName(year).replace(typed, "");
+            for (let month = 1; month <= 12; ++month) {
+                for (const named of [texts.monthTitle(month, year), texts.monthInSentence(month, year),
+                    texts.date(28, month, year), texts.dayName(3, 28, month, year)]) {
+                    if (!named.includes(name)) {
+                        apart.push([lang, name, named]);
+                    }
+                }
+            }
+        }
+    }
+    assert.deepEqual(apart, []);
+});
+
+// One word for each idea in each language: every text whose English names
+// the idea names it by the word of the language's glossary, and by none of
+// the words that the glossary keeps out; and the era before year 1 is the
+// one that the names write. Arabic called a character رمز in some texts and
+// حرف in others, Japanese the calendar 暦 and カレンダー, Chinese the day
+// of a date 日期 (the date) once, and Korean wrote 기원전 where its names
+// had "BC 1년".
+const kIdeas = {
+    calendar: /\bcalendar\b/i,
+    character: /\bcharacter\b/,
+    day: /\bthe day\b(?! of the week)/i,
+    slash: /\bslash/i,
+    minus: /\bminus sign\b/,
+    beforeChrist: /\bBC\b/,
+};
+const kGlossaries = {
+    ar: { calendar: /التقويم/, character: { word: /حرف/, not: /رمز/ }, day: /اليوم/, slash: /شرط(?:ة|ات) (?:ال)?مائلة/,
+        minus: /ناقص/, beforeChrist: /ق\.م|قبل الميلاد/ },
+    de: { calendar: /Kalender/, character: /Zeichen/, day: /Tag/, slash: /Schrägstrich/, minus: /Minuszeichen/,
+        beforeChrist: /v\. Chr\.|vor Christus/ },
+    en: { calendar: /calendar/, character: /character/, day: /day/, slash: /slash/, minus: /minus sign/, beforeChrist: /\bBC\b/ },
+    es: { calendar: /calendario/, character: /carácter/, day: /día/, slash: /barra/, minus: /signo menos/,
+        beforeChrist: /a\. C\.|antes de Cristo/ },
+    fr: { calendar: /calendrier/, character: /caractère/, day: /jour/, slash: /barre oblique|barres obliques/,
+        minus: /signe moins/, beforeChrist: /av\. J\.-C\.|avant Jésus-Christ/ },
+    he: { calendar: /לוח (?:ה)?שנה/, character: /(?<![\u05d0-\u05ea])ב?תו(?![\u05d0-\u05ea])/u, day: /יום/, slash: /לוכס[ןנ]/,
+        minus: /מינוס/, beforeChrist: /לפנה״ס|לפני הספירה/ },
+    hi: { calendar: /कैलेंडर/, character: /वर्ण/, day: /दिन/, slash: /स्लैश/, minus: /ऋण चिह्न/, beforeChrist: /ईसा-पूर्व/ },
+    it: { calendar: /calendario/, character: /carattere/, day: /giorno/, slash: /barr[ae]/, minus: /meno/,
+        beforeChrist: /a\.C\.|avanti Cristo/ },
+    ja: { calendar: { word: /カレンダー/, not: /暦/ }, character: /文字/, day: /(?<!曜)日(?!付)/, slash: /スラッシュ/,
+        minus: /マイナス/, beforeChrist: /紀元前/ },
+    ko: { calendar: /달력/, character: /문자/, day: /(?<![가-힣])일/, slash: /슬래시/, minus: /마이너스/,
+        beforeChrist: { word: /기원전/, not: /\bBC\b/ } },
+    nl: { calendar: /kalender/, character: /teken/, day: /dag/, slash: /schuine stre(?:ep|pen)/, minus: /minteken/,
+        beforeChrist: /v\.Chr\.|voor Christus/ },
+    pl: { calendar: /[Kk]alendar/, character: /znak/, day: /[Dd]zień|dni/, slash: /ukośnik/, minus: /minus/,
+        beforeChrist: /p\.n\.e\.|przed naszą erą/ },
+    "pt-BR": { calendar: /calendário/, character: /caractere/, day: /dia/, slash: /barra/, minus: /sinal de menos/,
+        beforeChrist: /a\.C\.|antes de Cristo/ },
+    ru: { calendar: /[Кк]алендар/, character: /символ/, day: /[Дд]ень|дня/, slash: /кос(?:ая|ой|ую) черт/, minus: /минус/,
+        beforeChrist: /до н\. э\.|до нашей эры/ },
+    tr: { calendar: /[Tt]akvim/, character: /karakter/, day: /[Gg]ün/, slash: /eğik çizgi/, minus: /eksi/,
+        beforeChrist: /MÖ|[Mm]ilattan önce/ },
+    // 历法 for the calendar's rules, 挂历 for a wall calendar, 日历 for the
+    // calendar that loads: one word, 历.
+    "zh-CN": { calendar: /历/, character: /字符/, day: { word: /日(?!期)/, not: /日期/ }, slash: /斜杠/, minus: /负号/,
+        beforeChrist: /公元前/ },
+};
+test("names each idea by one word of its language's glossary, in every language", () => {
+    assert.deepEqual(Object.keys(kGlossaries).sort(), [...catalogs.keys()].sort());
+    const forms = (entry) => (typeof entry === "string" ? [entry]
+        : Object.entries(entry).filter(([name]) => name !== "plural").map(([, text]) => text));
+    const words = (text) => text.replace(/\{\w+\}/g, "");
+    const wrong = [];
+    for (const [lang, glossary] of Object.entries(kGlossaries)) {
+        const catalog = catalogs.get(lang);
+        for (const [idea, naming] of Object.entries(kIdeas)) {
+            const { word, not } = glossary[idea] instanceof RegExp ? { word: glossary[idea] } : glossary[idea];
+            for (const key of Object.keys(english).filter((name) => !kSettings.includes(name)
+                && forms(english[name]).some((text) => naming.test(words(text))))) {
+                for (const text of forms(catalog[key]).map(words)) {
+                    if (!word.test(text) || not?.test(text)) {
+                        wrong.push([lang, idea, key, text]);
+                    }
+                }
+            }
+        }
+        const beforeChrist = glossary.beforeChrist.word ?? glossary.beforeChrist;
+        if (!beforeChrist.test(textsFor(lang).yearName(-1))) {
+            wrong.push([lang, "beforeChrist", "yearName", textsFor(lang).yearName(-1)]);
+        }
+    }
+    assert.deepEqual(wrong, []);
 });
 
 // The joins that the page's code made itself: the failure and its advice
