@@ -10,11 +10,14 @@ readelf -lW "$program" | grep -q GNU_RELRO || fail "no GNU_RELRO"
 readelf -dW "$program" | grep -q BIND_NOW || fail "no BIND_NOW"
 for file in src/calendar/calendar.cpp src/datewheel.cpp src/platform.cpp; do
     command=$(grep -F "\"file\": \"$PWD/$file\"" -B 2 build/release/compile_commands.json | grep '"command"')
-    for flag in -fPIE -fstack-protector-strong -fstack-clash-protection -fcf-protection -D_FORTIFY_SOURCE=; do
+    # The library as for a shared library, so that one may link it; the program's own sources as for it.
+    position=-fPIE
+    [[ $file == src/calendar/* ]] && position=-fPIC
+    for flag in $position -fstack-protector-strong -fstack-clash-protection -fcf-protection -D_FORTIFY_SOURCE=; do
         [[ $command == *" $flag"* ]] || fail "$file is compiled without $flag"
     done
 done
-echo "release program: static PIE with RELRO and BIND_NOW, compiled with the hardening flags"
+echo "release program: static PIE with RELRO and BIND_NOW, compiled with the hardening flags; its library -fPIC"
 
 # What an install puts under its prefix, and the packages under /usr.
 installed=(bin/datewheel share/man/man1/datewheel.1.gz share/doc/datewheel/copyright
