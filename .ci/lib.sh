@@ -111,8 +111,10 @@ build_example_against() {
     diff examples/cpp/expected-output.txt <("$out/cmake/weekdays") || fail "the example built with CMake"
     local flags
     flags=$(PKG_CONFIG_PATH=$pc_path pkg-config --cflags --libs datewheel)
+    # Plain paths, as a prefix's own: no "//", "/./" or "..".
+    [[ $flags != *//* && $flags != */./* && $flags != *..* ]] || fail "pkg-config gives paths that are not plain: $flags"
     # shellcheck disable=SC2086 # the flags are words
     c++ -std=c++20 -o "$out/weekdays" examples/cpp/weekdays.cpp $flags
     diff examples/cpp/expected-output.txt <("$out/weekdays") || fail "the example built with pkg-config ($flags)"
-    echo "the example built with find_package(datewheel 1.1) and with pkg-config ($flags) prints expected-output.txt"
+    echo "the example built with find_package(datewheel 1.2) and with pkg-config ($flags) prints expected-output.txt"
 }
