@@ -145,8 +145,8 @@ constexpr std::int32_t negativeDaysThisYear(Day day, Month month, std::int64_t y
 // The steps of dayNumber are leapDays and positiveDaysThisYear or
 // negativeDaysThisYear, taken here without their checks, which its own cover.
 constexpr Serial dayNumber(Day day, Month month, Year year, bool negativeYear) noexcept {
-    // Both preconditions, each apart for its report, and then one branch on
-    // both, which a loop over the days of a month takes the same way each time.
+    // Both preconditions, each apart for its report, then the answer for
+    // both: a loop over the days of a month takes it the same way each time.
     const bool yearKept =
         DATEWHEEL_KEEPS(detail::isYearOfSide(year, negativeYear),
                         "dayNumber",
@@ -154,7 +154,7 @@ constexpr Serial dayNumber(Day day, Month month, Year year, bool negativeYear) n
     const bool dayKept = DATEWHEEL_KEEPS(detail::isDayOfMonthOf(day, month, year, negativeYear),
                                          "dayNumber",
                                          "month in [1, 12], day in [1, length of the month]");
-    if (!(yearKept & dayKept)) [[unlikely]] {
+    if (!(yearKept && dayKept)) [[unlikely]] {
         return 0;
     }
     const std::int64_t y = year.value;

@@ -125,14 +125,13 @@ constexpr bool isYearOfSide(Year year, bool negativeYear) {
 }
 
 // A day that `month` has in `year` by the leap rule that the year text calls
-// for, for any numbers: the month is checked before its row is read, without
-// a branch of its own.
+// for, for any numbers: the month's row is read only for a month.
 constexpr bool isDayOfMonthOf(Day day, Month month, Year year, bool negativeYear) {
     const std::uint32_t row = static_cast<std::uint32_t>(month.value) - 1;  // [0, 11] for a month
     const bool isMonth = row < 12;
     const std::int32_t length =
         kDaysInMonth[leapColumn(fourYearPhase(year, negativeYear))][isMonth ? row : 0];
-    return isMonth & (static_cast<std::uint32_t>(day.value) - 1 < static_cast<std::uint32_t>(length));
+    return isMonth && (static_cast<std::uint32_t>(day.value) - 1 < static_cast<std::uint32_t>(length));
 }
 
 // A date of the calendar: a year of it, a month, and a day that the month has.
