@@ -6,7 +6,7 @@
 # Defines:
 #   datewheel_check_links(<result> [COMPILE <flags>...] [LINK <flags>...] [PRELUDE <code>])
 #   datewheel_harden_program(<target>)   link mode and hardening for the program
-#   datewheel_harden_library(<target>)   compile hardening for a library it links
+#   datewheel_harden_library(<target>)   compile hardening, and -fPIC, for a library
 #   datewheel::runtime                    how the build's other programs link
 # and the cache results DATEWHEEL_LINKS_* and DATEWHEEL_CXX_HAS_*.
 include_guard(GLOBAL)
@@ -164,13 +164,9 @@ if(DATEWHEEL_HARDEN)
     endif()
 endif()
 
-# A library linked only into executables is compiled as for an executable
-# (-fPIE, not the -fPIC of a shared library, which would keep calls within it
-# from being inlined).
-function(datewheel_harden_library target)
-    if(_datewheel_pie)
-        target_compile_options(${target} PRIVATE ${CMAKE_CXX_COMPILE_OPTIONS_PIE})
-    endif()
+# The compile hardening of a target, and the flags that keep its objects
+# the same from any build folder.
+function(_datewheel_harden_compile target)
     target_compile_options(${target} PRIVATE ${_datewheel_reproducible})
     if(DATEWHEEL_HARDEN)
         target_compile_options(${target} PRIVATE ${_datewheel_compile_hardening})
@@ -180,8 +176,21 @@ function(datewheel_harden_library target)
     endif()
 endfunction()
 
+# A library is compiled as for a shared library (-fPIC), so that another
+# project's shared library may link it too, also in a debug build. What the
+# calendar library holds is only the report of a broken precondition; its
+# functions are inline in the headers, and compiled as the program that
+# includes them is.
+function(datewheel_harden_library target)
+    set_target_properties(${target} PROPERTIES POSITION_INDEPENDENT_CODE ON)
+    _datewheel_harden_compile(${target})
+endfunction()
+
 function(datewheel_harden_program target)
-    datewheel_harden_library(${target})
+    if(_datewheel_pie)
+        target_compile_options(${target} PRIVATE ${CMAKE_CXX_COMPILE_OPTIONS_PIE})
+    endif()
+    _datewheel_harden_compile(${target})
     # Where the program links dynamically, CMake adds -pie as the check found.
     set_target_properties(${target} PROPERTIES POSITION_INDEPENDENT_CODE ${_datewheel_pie})
     target_link_options(${target} PRIVATE ${_datewheel_link_flags} ${_datewheel_link_hardening})

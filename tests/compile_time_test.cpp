@@ -3,7 +3,10 @@
 // month and a year are not plain numbers, and none can stand in for another,
 // so a call with its arguments swapped does not compile; and in a constant
 // expression a broken precondition does not compile either.
+#include <concepts>
+#include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string_view>
 #include <type_traits>
 
@@ -11,9 +14,11 @@
 
 namespace {
 
+using datewheel::Date;
 using datewheel::Day;
 using datewheel::Month;
 using datewheel::Serial;
+using datewheel::Weekday;
 using datewheel::Year;
 
 // --- Constant expressions -----------------------------------------------------
@@ -30,6 +35,57 @@ static_assert(datewheel::weekdayName(-7, true) == "Sunday");
 static_assert(datewheel::daysInMonth(Month{2}, Year{1900}) == 29);
 static_assert(datewheel::weekdayNumberOf(Day{1}, Month{1}, Year{1}) == 0);
 static_assert(datewheel::nextYear(Year{-1}) == Year{1} && datewheel::previousYear(Year{1}) == Year{-1});
+
+// Dates as values, in constant expressions too.
+static_assert(Date::from(Day{31}, Month{12}, Year{-1})->addDays(1)->weekday() == Weekday::sunday);
+static_assert(Date::fromSerial(730'494) == Date::from(Day{25}, Month{12}, Year{2000}));
+static_assert(!Date::fromSerial(0) && !Date::from(Day{29}, Month{2}, Year{2001}));
+static_assert(datewheel::daysBetween(*Date::fromSerial(-1), *Date::fromSerial(1)) == 1);
+static_assert(*Date::fromSerial(-1) < *Date::fromSerial(1));
+static_assert(datewheel::readDate("12/25/2000").date->dayOfYear() == 360);
+static_assert(datewheel::isLeapYear(Year{-1}) && !datewheel::isLeapYear(Year{0}));
+static_assert(datewheel::weekdayName(Weekday::monday) == "Monday" &&
+              datewheel::isoWeekdayNumber(Weekday::sunday) == 7);
+
+// --- No Date that the calendar lacks ------------------------------------------
+
+// A Date comes only from Date::from, Date::fromSerial and readDate: none is
+// made from nothing, or from numbers, or from fields that are no date.
+static_assert(!std::is_default_constructible_v<Date>);
+static_assert(!std::is_constructible_v<Date, Day, Month, Year> &&
+              !std::is_constructible_v<Date, std::int64_t>);
+static_assert(std::is_trivially_copyable_v<Date> && sizeof(Date) == 8);
+
+template <typename D, typename M, typename Y>
+concept DateFromTakes = requires(D day, M month, Y year) {
+    { Date::from(day, month, year) } -> std::same_as<std::optional<Date>>;
+};
+static_assert(DateFromTakes<Day, Month, Year>);
+static_assert(!DateFromTakes<Month, Day, Year> && !DateFromTakes<Year, Month, Day> &&
+              !DateFromTakes<int, int, int>);
+
+// --- No null pointer for a text -------------------------------------------------
+
+// weekdayOf(nullptr) and weekdayOf(0) do not compile, where a string_view made
+// from a null pointer would read from address 0.
+template <typename T>
+concept TextFunctionsTake = requires(T text) {
+    datewheel::weekdayOf(text);
+    datewheel::readDate(text);
+    datewheel::dateProblem(text);
+    datewheel::isADate(text);
+    datewheel::isAYear(text);
+    datewheel::isAMonth(text);
+    datewheel::isADayNum(text, Year{2000}, Month{2}, false);
+};
+static_assert(TextFunctionsTake<const char*> && TextFunctionsTake<std::string_view>);
+static_assert(!TextFunctionsTake<std::nullptr_t>);
+
+// --- Wide contracts ---------------------------------------------------------------
+
+static_assert(noexcept(Date::from(Day{1}, Month{1}, Year{1})) && noexcept(Date::fromSerial(1)));
+static_assert(noexcept(datewheel::readDate(std::string_view())) && noexcept(
+    datewheel::dayNumber(Day{1}, Month{1}, Year{1}, false)));
 
 // --- Strong types ---------------------------------------------------------------
 

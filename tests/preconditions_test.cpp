@@ -65,4 +65,30 @@ TEST(Preconditions, LetACallThatKeepsThemAnswer) {
     EXPECT_EQ(outcome.err, "");
 }
 
+// A program whose objects differ in the setting: each keeps its own, in
+// either order of the link, where one inline function would otherwise serve
+// both (the first that the linker met: the checks everywhere, or nowhere).
+TEST(Preconditions, EachObjectKeepsItsOwnInEitherLinkOrder) {
+    const std::string broken =
+        "datewheel: precondition of dayNumber failed: month in [1, 12], day in [1, length of the month]";
+    for (const char* program : {DATEWHEEL_MIXED_LINK_CHECKED_FIRST, DATEWHEEL_MIXED_LINK_UNCHECKED_FIRST}) {
+        const process::Outcome checked = process::run(program, {"datewheel_mixed_link", "checked", "13"});
+        EXPECT_FALSE(checked.timedOut) << program;
+        EXPECT_NE(checked.status, 0) << program;
+        EXPECT_EQ(checked.out, "") << program;
+        EXPECT_EQ(firstLine(checked.err), broken) << program;
+
+        const process::Outcome unchecked = process::run(program, {"datewheel_mixed_link", "unchecked", "13"});
+        EXPECT_EQ(unchecked.status, 0) << program;
+        EXPECT_EQ(unchecked.out, "0") << program;  // the number that no date has
+        EXPECT_EQ(unchecked.err, "") << program;
+
+        for (const char* setting : {"checked", "unchecked"}) {
+            const process::Outcome kept = process::run(program, {"datewheel_mixed_link", setting, "12"});
+            EXPECT_EQ(kept.status, 0) << program << ' ' << setting;
+            EXPECT_EQ(kept.out, "730470") << program << ' ' << setting;  // 12/01/2000
+        }
+    }
+}
+
 }  // namespace

@@ -1,15 +1,19 @@
-// The day arithmetic of <datewheel/calendar.hpp>: the month tables, serial
-// day numbers and weekdays, and the dates by numbers. Included by that
-// header, after its declarations.
+// The day arithmetic under the calendar's functions: the month tables, the
+// leap rule, and the count of days between a date and 1 January of year 1,
+// both ways. Nothing here checks a precondition, so it is the same for every
+// setting of DATEWHEEL_PRECONDITIONS and stands outside its inline namespace.
 #pragma once
+
+#include "cxx20.hpp"
+#if DATEWHEEL_CXX20
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <string_view>
 
-namespace datewheel {
-namespace detail {
+#include "../date_parts.hpp"
+
+namespace datewheel::detail {
 
 // Tables by [leap][month - 1]; leap is 0 for a common year, 1 for a leap year.
 using MonthTable = std::array<std::array<std::int32_t, 12>, 2>;
@@ -56,71 +60,48 @@ constexpr std::size_t leapColumn(std::int64_t year) { return (year & 3) == 0 ? 1
 // Row index of a month in the tables, [0, 11]. Precondition: month in [1, 12].
 constexpr std::size_t monthIndex(Month month) { return static_cast<std::size_t>(month.value - 1); }
 
-// Month length by the leap rule that the year text calls for. Years before
-// year 1 are leap years at -1, -5, -9, ...: where year - 3 is divisible by 4.
-// Widened so that no 32-bit year can overflow. Precondition: month in [1, 12].
-constexpr std::int32_t lengthOfMonth(Year year, Month month, bool negativeYear) {
-    const std::int64_t fourYearPhase = negativeYear ? std::int64_t{year.value} - 3 : year.value;
-    return kDaysInMonth[leapColumn(fourYearPhase)][monthIndex(month)];  // [28, 31]
+// The year on the four-year rule of the years from 1 on, for the leap rule
+// that the year text calls for: years before year 1 are leap years at -1, -5,
+// -9, ..., where year - 3 is divisible by 4. Widened so that no 32-bit year
+// can overflow.
+constexpr std::int64_t fourYearPhase(Year year, bool negativeYear) {
+    return negativeYear ? std::int64_t{year.value} - 3 : year.value;
 }
 
-// A day of the month in the leap column of `year`, for the preconditions of
-// the day counts.
+// Month length by the leap rule that the year text calls for. Precondition:
+// month in [1, 12].
+constexpr std::int32_t lengthOfMonth(Year year, Month month, bool negativeYear) {
+    return kDaysInMonth[leapColumn(fourYearPhase(year, negativeYear))][monthIndex(month)];  // [28, 31]
+}
+
+// A day of the month in the leap column of `year`.
 constexpr bool isDayOfMonth(Day day, Month month, std::int64_t year) {
     return isMonthNumber(month.value) && day.value >= 1 &&
            day.value <= kDaysInMonth[leapColumn(year)][monthIndex(month)];
 }
 
-}  // namespace detail
+// The arithmetic of the steps of <datewheel/steps.hpp>, after their checks,
+// for the steps that take each other: each step checks its own arguments,
+// and calls these with arguments that it has checked.
 
-constexpr std::int64_t leapDays(std::int64_t year) noexcept {
-    DATEWHEEL_EXPECTS(year >= 1, "leapDays", "year >= 1");
-    return (year - 1) / 4;
+// The leap years among [1, year - 1]. Precondition: year >= 1.
+constexpr std::int64_t leapYearsBefore(std::int64_t year) { return (year - 1) / 4; }
+
+// The days of the year up to the date, 1 for 1 January. Precondition:
+// isDayOfMonth(day, month, year).
+constexpr std::int32_t daysUpTo(Day day, Month month, std::int64_t year) {
+    return day.value + kDaysBeforeMonth[leapColumn(year)][monthIndex(month)];  // [1, 366]
 }
 
-constexpr std::int32_t positiveDaysThisYear(Day day, Month month, std::int64_t year) noexcept {
-    DATEWHEEL_EXPECTS(detail::isDayOfMonth(day, month, year),
-                      "positiveDaysThisYear",
-                      "month in [1, 12], day in [1, length of the month]");
-    return day.value +
-           detail::kDaysBeforeMonth[detail::leapColumn(year)][detail::monthIndex(month)];  // [1, 366]
-}
-
-constexpr std::int32_t negativeDaysThisYear(Day day, Month month, std::int64_t year) noexcept {
-    DATEWHEEL_EXPECTS(detail::isDayOfMonth(day, month, year),
-                      "negativeDaysThisYear",
-                      "month in [1, 12], day in [1, length of the month]");
+// The days from the date to 31 December, both included. Precondition:
+// isDayOfMonth(day, month, year).
+constexpr std::int32_t daysFrom(Day day, Month month, std::int64_t year) {
     // Days left in the month including this one, then the months after it.
-    const std::size_t leap = detail::leapColumn(year);
-    const std::size_t m = detail::monthIndex(month);
-    const std::int32_t inMonth = detail::kDaysInMonth[leap][m];  // [28, 31]
-    const std::int32_t afterMonth =
-        detail::kDaysInYear[leap] - detail::kDaysBeforeMonth[leap][m] - inMonth;  // [0, 335]
-    return inMonth - day.value + 1 + afterMonth;                                  // [1, 366]
-}
-
-constexpr Serial dayNumber(Day day, Month month, Year year, bool negativeYear) noexcept {
-    DATEWHEEL_EXPECTS(detail::isYearNumber(year.value) && negativeYear == (year.value < 0),
-                      "dayNumber",
-                      "year in [kMinYear, kMaxYear], not 0, and negativeYear == (year < 0)");
-    DATEWHEEL_EXPECTS(detail::isMonthNumber(month.value) && day.value >= 1 &&
-                          day.value <= detail::lengthOfMonth(year, month, negativeYear),
-                      "dayNumber",
-                      "month in [1, 12], day in [1, length of the month]");
-    const std::int64_t y = year.value;
-    if (!negativeYear) {
-        // y in [1, 999'999'999]: the whole years before this one, their leap
-        // days, then this year up to the date.
-        return 365 * y - 365 + leapDays(y) + positiveDaysThisYear(day, month, y);  // [1, 365'249'999'634]
-    }
-    // y in [-999'999'999, -1]. Counting backwards from 31 December of year -1:
-    // the whole years strictly between the date's year and year 1, their leap
-    // days, then the rest of the date's own year. The shifted year 3 - y puts
-    // the leap years -1, -5, -9, ... on multiples of 4 (4, 8, 12, ...), so the
-    // forward rules apply to it unchanged.
-    const std::int64_t shifted = 3 - y;  // [4, 1'000'000'002]
-    return -(-365 * y - 365 + leapDays(shifted) +
-             negativeDaysThisYear(day, month, shifted));  // [-365'249'999'635, -1]
+    const std::size_t leap = leapColumn(year);
+    const std::size_t m = monthIndex(month);
+    const std::int32_t inMonth = kDaysInMonth[leap][m];                                       // [28, 31]
+    const std::int32_t afterMonth = kDaysInYear[leap] - kDaysBeforeMonth[leap][m] - inMonth;  // [0, 335]
+    return inMonth - day.value + 1 + afterMonth;                                              // [1, 366]
 }
 
 // r = serial % 7 lies in [-6, 6] with the sign of serial. Serial 1 (1 January
@@ -128,48 +109,118 @@ constexpr Serial dayNumber(Day day, Month month, Year year, bool negativeYear) n
 // before it; no day has number 0, so r = 0 stands for a Saturday on the
 // positive side (7, 14, ...) and for a Sunday on the negative side (-7, -14,
 // ...). Shifting r by 6, or by 7 on the negative side, makes both Sunday 0.
-constexpr std::int32_t weekdayNumber(Serial serial, bool negativeYear) noexcept {
-    DATEWHEEL_EXPECTS(serial != 0 && negativeYear == (serial < 0),
-                      "weekdayNumber",
-                      "serial != 0, negativeYear == (serial < 0)");
+// In [0, 6] for any arguments; the weekday of the serial number where
+// serial != 0 and negativeYear == (serial < 0).
+constexpr std::int32_t weekdayOfSerial(Serial serial, bool negativeYear) {
     const auto r = static_cast<std::int32_t>(serial % 7);  // [-6, 6]
     return (r + (negativeYear ? 7 : 6)) % 7;               // [0, 6]
 }
 
-constexpr std::string_view weekdayName(Serial serial, bool negativeYear) noexcept {
-    DATEWHEEL_EXPECTS(serial != 0 && negativeYear == (serial < 0),
-                      "weekdayName",
-                      "serial != 0, negativeYear == (serial < 0)");
-    return kWeekdayNames[static_cast<std::size_t>(weekdayNumber(serial, negativeYear))];
+// A year of the calendar on the side of year 1 that `negativeYear` names:
+// [kMinYear, -1] where it is true, [1, kMaxYear] where it is false. One
+// comparison, so that a loop that checks it for each day of a year pays little.
+constexpr bool isYearOfSide(Year year, bool negativeYear) {
+    const std::uint32_t first = negativeYear ? static_cast<std::uint32_t>(kMinYear) : 1;
+    return static_cast<std::uint32_t>(year.value) - first < static_cast<std::uint32_t>(kMaxYear);
 }
 
-constexpr std::int32_t daysInMonth(Month month, Year year) noexcept {
-    if (!detail::isMonthNumber(month.value) || !detail::isYearNumber(year.value)) {
-        return 0;
-    }
-    return detail::lengthOfMonth(year, month, year.value < 0);
+// A day that `month` has in `year` by the leap rule that the year text calls
+// for, for any numbers: the month's row is read only for a month.
+constexpr bool isDayOfMonthOf(Day day, Month month, Year year, bool negativeYear) {
+    const std::uint32_t row = static_cast<std::uint32_t>(month.value) - 1;  // [0, 11] for a month
+    const bool isMonth = row < 12;
+    const std::int32_t length =
+        kDaysInMonth[leapColumn(fourYearPhase(year, negativeYear))][isMonth ? row : 0];
+    return isMonth && (static_cast<std::uint32_t>(day.value) - 1 < static_cast<std::uint32_t>(length));
 }
 
-constexpr std::int32_t weekdayNumberOf(Day day, Month month, Year year) noexcept {
-    if (day.value < 1 || day.value > daysInMonth(month, year)) {
-        return -1;
-    }
-    const bool negativeYear = year.value < 0;
-    return weekdayNumber(dayNumber(day, month, year, negativeYear), negativeYear);
+// A date of the calendar: a year of it, a month, and a day that the month has.
+constexpr bool isDate(Day day, Month month, Year year) {
+    return isYearNumber(year.value) && isMonthNumber(month.value) && day.value >= 1 &&
+           day.value <= lengthOfMonth(year, month, year.value < 0);
 }
 
-constexpr Year nextYear(Year year) noexcept {
-    if (!detail::isYearNumber(year.value) || year.value == kMaxYear) {
-        return Year{0};
-    }
-    return Year{year.value == -1 ? 1 : year.value + 1};
+// ---------------------------------------------------------------------------
+// Days from 1 January of year 1, without a gap: 0 for that day, -1 for
+// 31 December of year -1. The serial numbers are these, with 1 added to those
+// from 0 on, so that no date has serial 0.
+//
+// Both ways go through the computational calendar of Neri and Schneider
+// ("Euclidean affine functions and their application to calendar
+// algorithms", 2022), the Julian form of Hinnant's days_from_civil and
+// civil_from_days: years start on 1 March, so that the leap day is the last
+// day of its year; the count starts 1'000'000'000 years (250'000'000 cycles
+// of 1'461 days) before year 1, so that every date has a count >= 0, in
+// unsigned arithmetic without overflow; and the months are found by an affine
+// function of the day of the year, not a table.
+// ---------------------------------------------------------------------------
+
+inline constexpr std::int64_t kFirstDay = kFirstSerial;    // 1 January of kMinYear
+inline constexpr std::int64_t kLastDay = kLastSerial - 1;  // 31 December of kMaxYear
+
+// Years and days from 1 March of astronomical year -1'000'000'000 (year 1 BC
+// is astronomical year 0, and the four-year rule holds in it unchanged) to
+// 1 March of astronomical year 0, and from there to 1 January of year 1.
+inline constexpr std::uint32_t kShiftYears = 1'000'000'000;
+inline constexpr std::uint64_t kShiftDays = std::uint64_t{kShiftYears} / 4 * 1'461;  // 365'250'000'000
+inline constexpr std::uint64_t kMarchToJanuary = 306;
+
+constexpr Serial serialOfDay(std::int64_t day) { return day >= 0 ? day + 1 : day; }
+constexpr std::int64_t dayOfSerial(Serial serial) { return serial > 0 ? serial - 1 : serial; }
+
+// The days of a date from 1 January of year 1: [kFirstDay, kLastDay].
+// Precondition: isDate(day, month, year).
+constexpr std::int64_t daysFromCivil(Day day, Month month, Year year) {
+    const auto m = static_cast<std::uint32_t>(month.value);  // [1, 12]
+    const auto d = static_cast<std::uint32_t>(day.value);    // [1, 31]
+    const std::uint32_t january = m <= 2 ? 1 : 0;            // [0, 1]
+    // The astronomical year (year -1 is 0), shifted: [2, 1'999'999'999].
+    const std::uint32_t astronomical =
+        static_cast<std::uint32_t>(year.value) + kShiftYears + (year.value < 0 ? 1U : 0U);
+    const std::uint32_t y = astronomical - january;                               // [1, 1'999'999'999]
+    const std::uint32_t monthFromMarch = m + 12 * january;                        // [3, 14]
+    const std::uint32_t dayOfYear = (979 * monthFromMarch - 2'919) / 32 + d - 1;  // [0, 365]
+    const std::uint64_t days = std::uint64_t{y} * 1'461 / 4 + dayOfYear;          // [671, 730'499'999'939]
+    return static_cast<std::int64_t>(days - kMarchToJanuary) - static_cast<std::int64_t>(kShiftDays);
 }
 
-constexpr Year previousYear(Year year) noexcept {
-    if (!detail::isYearNumber(year.value) || year.value == kMinYear) {
-        return Year{0};
-    }
-    return Year{year.value == 1 ? -1 : year.value - 1};
+struct CivilDate {
+    Year year;
+    Month month;
+    Day day;
+};
+
+// The date `days` from 1 January of year 1. Precondition: days in
+// [kFirstDay, kLastDay].
+constexpr CivilDate civilFromDays(std::int64_t days) {
+    const std::uint64_t n =
+        static_cast<std::uint64_t>(days) + kShiftDays + kMarchToJanuary;      // [671, 730'499'999'939]
+    const std::uint64_t quarters = 4 * n + 3;                                 // [2'687, 2'921'999'999'759]
+    const auto y = static_cast<std::uint32_t>(quarters / 1'461);              // [1, 1'999'999'999]
+    const auto dayOfYear = static_cast<std::uint32_t>(quarters % 1'461 / 4);  // [0, 365]
+    const std::uint32_t monthAndDay = 2'141 * dayOfYear + 197'913;            // [197'913, 979'378]
+    const std::uint32_t monthFromMarch = monthAndDay / 65'536;                // [3, 14]
+    const std::uint32_t dayOfMonth = monthAndDay % 65'536 / 2'141;            // [0, 30]
+    const std::uint32_t january = dayOfYear >= kMarchToJanuary ? 1 : 0;       // [0, 1]
+    const auto astronomical =
+        static_cast<std::int32_t>(y + january - kShiftYears);  // [-999'999'998, 999'999'999]
+    return {
+        Year{astronomical > 0 ? astronomical : astronomical - 1},
+        Month{static_cast<std::int32_t>(monthFromMarch - 12 * january)},
+        Day{static_cast<std::int32_t>(dayOfMonth + 1)},
+    };
 }
 
-}  // namespace datewheel
+// The weekday of a count of days, 0 for Sunday to 6 for Saturday: 1 January
+// of year 1 is a Sunday, and the week runs on across year -1 to 1.
+// Precondition: days in [kFirstDay, kLastDay].
+constexpr std::uint32_t weekdayOfDays(std::int64_t days) {
+    // A multiple of 7 past the first day, so that the count is not negative.
+    constexpr std::uint64_t kWeeksBefore = 52'178'571'377 * 7;  // 365'249'999'639
+    return static_cast<std::uint32_t>((static_cast<std::uint64_t>(days) + kWeeksBefore) % 7);  // [0, 6]
+}
+static_assert(52'178'571'377 * 7 >= -kFirstDay);
+
+}  // namespace datewheel::detail
+
+#endif  // DATEWHEEL_CXX20

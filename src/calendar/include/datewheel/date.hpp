@@ -1,0 +1,209 @@
+// A date of the calendar as a value, the count of days between dates, and
+// the calendar's years and months by numbers.
+#pragma once
+
+#include "detail/cxx20.hpp"
+#if DATEWHEEL_CXX20
+
+#include <compare>
+#include <cstdint>
+#include <optional>
+
+#include "date_parts.hpp"
+#include "detail/day_arithmetic.hpp"
+#include "detail/precondition.hpp"
+#include "weekday.hpp"
+
+namespace datewheel {
+
+namespace detail {
+struct DateMaker;
+}  // namespace detail
+
+// A date of the calendar, and nothing else: there is no Date that the
+// calendar lacks, so that every one has a serial number, a weekday and a day
+// after it (but the last). Dates compare in calendar order. Made by
+// Date::from or Date::fromSerial, or read from a text (readDate).
+//
+//   static_assert(Date::from(Day{31}, Month{12}, Year{-1})->addDays(1)->weekday() == Weekday::sunday);
+class Date {
+public:
+    // The date day/month/year; nothing where the calendar has no such date.
+    // Any arguments are allowed.
+    [[nodiscard]] static constexpr std::optional<Date> from(Day day, Month month, Year year) noexcept;
+
+    // The date of a serial day number; nothing for 0, the number that no date
+    // has, and beyond [kFirstSerial, kLastSerial]. Any argument is allowed.
+    [[nodiscard]] static constexpr std::optional<Date> fromSerial(Serial serial) noexcept;
+
+    [[nodiscard]] constexpr Day day() const noexcept { return Day{day_}; }  // [1, length of the month]
+    [[nodiscard]] constexpr Month month() const noexcept { return Month{month_}; }  // [1, 12]
+    [[nodiscard]] constexpr Year year() const noexcept {
+        return Year{year_};
+    }  // [kMinYear, -1] or [1, kMaxYear]
+
+    // The serial day number: [kFirstSerial, -1] or [1, kLastSerial].
+    [[nodiscard]] constexpr Serial serial() const noexcept;
+
+    [[nodiscard]] constexpr Weekday weekday() const noexcept;
+
+    // The ordinal of the date within its year: 1 for 1 January to 365 or 366
+    // for 31 December.
+    [[nodiscard]] constexpr std::int32_t dayOfYear() const noexcept;
+
+    // The date `days` days later (earlier, for a negative number), stepping
+    // from 31 December of year -1 straight to 1 January of year 1; nothing
+    // past either end of the calendar. Any argument is allowed.
+    [[nodiscard]] constexpr std::optional<Date> addDays(std::int64_t days) const noexcept;
+
+    friend constexpr bool operator==(const Date&, const Date&) noexcept = default;
+    // Year first, then month, then day: calendar order, since there is no year 0.
+    friend constexpr std::strong_ordering operator<=>(const Date&, const Date&) noexcept = default;
+
+private:
+    friend struct detail::DateMaker;
+    constexpr explicit Date(detail::CivilDate date) noexcept
+        : year_(date.year.value),
+          month_(static_cast<std::uint8_t>(date.month.value)),
+          day_(static_cast<std::uint8_t>(date.day.value)) {}
+
+    [[nodiscard]] constexpr std::int64_t dayCount() const noexcept {
+        return detail::daysFromCivil(day(), month(), year());
+    }
+
+    std::int32_t year_;
+    std::uint8_t month_;
+    std::uint8_t day_;
+};
+
+DATEWHEEL_FUNCTIONS_BEGIN
+
+// The days from `from` to `to`: the n for which from.addDays(n) == to, in
+// [kFirstSerial - kLastSerial + 1, kLastSerial - kFirstSerial - 1]. One from
+// 31 December of year -1 to 1 January of year 1.
+[[nodiscard]] constexpr std::int64_t daysBetween(Date from, Date to) noexcept;
+
+// Whether `year` has a 29 February: every fourth year, 4, 8, ..., 1900, ...,
+// and before year 1 the years -1, -5, -9, ...; false for a year that the
+// calendar lacks (0, and beyond [kMinYear, kMaxYear]). Any argument is
+// allowed.
+[[nodiscard]] constexpr bool isLeapYear(Year year) noexcept;
+
+// 366 for a leap year, 365 for another year of the calendar, 0 for a year
+// that it lacks. Any argument is allowed.
+[[nodiscard]] constexpr std::int32_t daysInYear(Year year) noexcept;
+
+// The days of `month` in `year`: [28, 31]; 0 when the month is not in
+// [1, 12] or the year is 0 or beyond [kMinYear, kMaxYear]. Any arguments are
+// allowed.
+[[nodiscard]] constexpr std::int32_t daysInMonth(Month month, Year year) noexcept;
+
+// The weekday of a date, 0 for Sunday to 6 for Saturday (kWeekdayNames); -1
+// where the calendar has no such date. Any arguments are allowed.
+[[nodiscard]] constexpr std::int32_t weekdayNumberOf(Day day, Month month, Year year) noexcept;
+
+// The year after `year`, and the year before it: one step along the
+// calendar, from -1 straight to 1 and back. Year{0} past either end of the
+// range, and for a `year` that is not one of the calendar's. Any argument is
+// allowed.
+[[nodiscard]] constexpr Year nextYear(Year year) noexcept;
+[[nodiscard]] constexpr Year previousYear(Year year) noexcept;
+
+DATEWHEEL_FUNCTIONS_END
+
+// ---------------------------------------------------------------------------
+// How it is done
+// ---------------------------------------------------------------------------
+
+namespace detail {
+// Makes the Date of fields that are known to be a date, for the reading of a
+// date text, which has just checked them.
+struct DateMaker {
+    static constexpr Date of(CivilDate date) noexcept { return Date(date); }
+};
+}  // namespace detail
+
+constexpr std::optional<Date> Date::from(Day day, Month month, Year year) noexcept {
+    if (!detail::isDate(day, month, year)) {
+        return std::nullopt;
+    }
+    return Date({year, month, day});
+}
+
+constexpr std::optional<Date> Date::fromSerial(Serial serial) noexcept {
+    if (serial == 0 || serial < kFirstSerial || serial > kLastSerial) {
+        return std::nullopt;
+    }
+    return Date(detail::civilFromDays(detail::dayOfSerial(serial)));
+}
+
+constexpr Serial Date::serial() const noexcept { return detail::serialOfDay(dayCount()); }
+
+constexpr Weekday Date::weekday() const noexcept {
+    return static_cast<Weekday>(detail::weekdayOfDays(dayCount()));
+}
+
+constexpr std::int32_t Date::dayOfYear() const noexcept {
+    const std::size_t leap = detail::leapColumn(detail::fourYearPhase(year(), year_ < 0));
+    return detail::kDaysBeforeMonth[leap][detail::monthIndex(month())] + day_;  // [1, 366]
+}
+
+constexpr std::optional<Date> Date::addDays(std::int64_t days) const noexcept {
+    const std::int64_t from = dayCount();  // [kFirstDay, kLastDay]
+    // Both bounds lie within 2 * kLastDay of 0, so neither overflows.
+    if (days < detail::kFirstDay - from || days > detail::kLastDay - from) {
+        return std::nullopt;
+    }
+    return Date(detail::civilFromDays(from + days));
+}
+
+DATEWHEEL_FUNCTIONS_BEGIN
+
+constexpr std::int64_t daysBetween(Date from, Date to) noexcept {
+    return detail::daysFromCivil(to.day(), to.month(), to.year()) -
+           detail::daysFromCivil(from.day(), from.month(), from.year());
+}
+
+constexpr bool isLeapYear(Year year) noexcept {
+    return detail::isYearNumber(year.value) &&
+           detail::leapColumn(detail::fourYearPhase(year, year.value < 0)) == 1;
+}
+
+constexpr std::int32_t daysInYear(Year year) noexcept {
+    if (!detail::isYearNumber(year.value)) {
+        return 0;
+    }
+    return detail::kDaysInYear[detail::leapColumn(detail::fourYearPhase(year, year.value < 0))];
+}
+
+constexpr std::int32_t daysInMonth(Month month, Year year) noexcept {
+    if (!detail::isMonthNumber(month.value) || !detail::isYearNumber(year.value)) {
+        return 0;
+    }
+    return detail::lengthOfMonth(year, month, year.value < 0);
+}
+
+constexpr std::int32_t weekdayNumberOf(Day day, Month month, Year year) noexcept {
+    const std::optional<Date> date = Date::from(day, month, year);
+    return date ? static_cast<std::int32_t>(date->weekday()) : -1;
+}
+
+constexpr Year nextYear(Year year) noexcept {
+    if (!detail::isYearNumber(year.value) || year.value == kMaxYear) {
+        return Year{0};
+    }
+    return Year{year.value == -1 ? 1 : year.value + 1};
+}
+
+constexpr Year previousYear(Year year) noexcept {
+    if (!detail::isYearNumber(year.value) || year.value == kMinYear) {
+        return Year{0};
+    }
+    return Year{year.value == 1 ? -1 : year.value - 1};
+}
+
+DATEWHEEL_FUNCTIONS_END
+
+}  // namespace datewheel
+
+#endif  // DATEWHEEL_CXX20
