@@ -86,8 +86,10 @@ function shown(value) {
     case "boolean":
     case "undefined":
         return String(value);
+    case "object":
+        return value === null ? "null" : "an object";
     default:
-        return value === null ? "null" : `a ${typeof value}`;
+        return `a ${typeof value}`;
     }
 }
 
@@ -107,8 +109,9 @@ function integer(value, what) {
     return value;
 }
 
-// The field `key` of the argument `what` ("date"): an integer number, or
-// refused by its name ("date.year"). The argument must be an object.
+// The field `key` of `fields`, the argument `what` ("date: fields"): an
+// integer number, or refused by its name ("date: fields.year"). The argument
+// must be an object.
 function field(fields, key, what) {
     if (typeof fields !== "object" || fields === null) {
         throw new TypeError(`${what} must be an object { year, month, day }, not ${shown(fields)}`);

@@ -8,8 +8,8 @@
 //
 // Serial day numbers and counts of days reach beyond 32 bits, so they cross
 // as doubles, which hold every integer up to 2^53 exactly: a JavaScript
-// number as it is, where an i64 would cross as a BigInt, which engines
-// convert more slowly.
+// number as it is, where an i64 would cross as a BigInt, which costs node
+// about eight times as much (docs/performance.md).
 #include <array>
 #include <cmath>
 #include <cstddef>
