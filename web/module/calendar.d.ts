@@ -36,6 +36,38 @@ export type DateProblem =
     | "leapDayInCommonYear"
     | "dayPastMonthEnd";
 
+/**
+ * A day, month and year by name, as {@link Calendar.date} takes them: the
+ * day of the month (1 to its last), the month (1 to 12) and the year
+ * (-999,999,999 to -1, 1 BC, and 1 to 999,999,999: there is no year 0).
+ * Named, so that no two of them can be swapped.
+ */
+export interface DateFields {
+    readonly year: number;
+    readonly month: number;
+    readonly day: number;
+}
+
+/**
+ * A date of the calendar, frozen, as the calendar gives it: never one that
+ * the calendar lacks.
+ */
+export interface CalendarDate extends DateFields {
+    /** The weekday's number, 0 for Sunday. */
+    readonly weekday: WeekdayNumber;
+    /** The weekday's name, exactly as the program prints it. */
+    readonly name: WeekdayName;
+    /**
+     * The serial day number: 1 for 01/01/1, -1 for 12/31/-1, and no date
+     * has 0, so that `serial + 1` is not always the next day's:
+     * {@link Calendar.addDays} is. -365,249,999,635 to 365,249,999,634,
+     * beyond 32 bits, within a number's exact integers.
+     */
+    readonly serial: number;
+    /** The day of the year: 1 for 1 January to 365, or 366 in a leap year. */
+    readonly dayOfYear: number;
+}
+
 /** The reading of a text that is a date. */
 export interface DateReading {
     /** The weekday's name, exactly as the program prints it. */
@@ -49,6 +81,8 @@ export interface DateReading {
     /** The year, -999,999,999 to -1 (1 BC) and 1 to 999,999,999: there is no year 0. */
     readonly year: number;
     readonly problem: "none";
+    /** The date. */
+    readonly date: CalendarDate;
 }
 
 /** The reading of a text that is not a date. */
@@ -63,6 +97,7 @@ export interface RejectedReading {
     readonly year: number;
     /** The first thing wrong with the text. */
     readonly problem: Exclude<DateProblem, "none">;
+    readonly date: null;
 }
 
 /**
@@ -90,6 +125,13 @@ export interface Limits {
  * week running on unbroken from year -1 into year 1, whose 1 January is a
  * Sunday. Every answer comes from the calendar library, compiled to
  * WebAssembly. Its functions may be called apart from the object.
+ *
+ * Every number that they take must be an integer: any other value, a
+ * number's text, a BigInt or a missing field among them, is refused, with a
+ * `TypeError` for a value that is not a number and a `RangeError` for a
+ * number that is not an integer (NaN, 1.5, Infinity), each naming the
+ * argument. An integer that names no date, month or year of the calendar is
+ * answered `null` (or -1, 0 or `false`, as each function says).
  */
 export interface Calendar {
     /**
@@ -102,6 +144,44 @@ export interface Calendar {
      * @throws TypeError where `text` is not a string.
      */
     read(text: string): Reading | null;
+    /**
+     * The date of a day, month and year.
+     *
+     * @returns the date, or `null` where the calendar has no such date (a day
+     *   past the month's end, 29 February of a common year, year 0, a year
+     *   beyond the range).
+     * @throws TypeError where `fields` is not an object, or a field not a number.
+     */
+    date(fields: DateFields): CalendarDate | null;
+    /**
+     * The date of a serial day number ({@link CalendarDate.serial}).
+     *
+     * @returns the date, or `null` for 0 and beyond the calendar's ends.
+     */
+    dateOfSerial(serial: number): CalendarDate | null;
+    /**
+     * The date `days` days after `date` (before it, for a negative number),
+     * stepping from 12/31/-1 straight to 01/01/1. Of `date` only its year,
+     * month and day are read.
+     *
+     * @returns the date, or `null` past either end of the calendar, or where
+     *   `date` is no date of it.
+     */
+    addDays(date: DateFields, days: number): CalendarDate | null;
+    /**
+     * The days from `from` to `to`: the number for which
+     * `addDays(from, days)` is `to`; 1 from 12/31/-1 to 01/01/1. Of each date
+     * only its year, month and day are read.
+     *
+     * @returns the days, or, for dates of one's own, `null` where either is
+     *   no date of the calendar.
+     */
+    daysBetween(from: CalendarDate, to: CalendarDate): number;
+    daysBetween(from: DateFields, to: DateFields): number | null;
+    /** Whether `year` has a 29 February: -1, -5, ..., 4, 8, ..., 1900, ...; `false` for no year of the calendar. */
+    isLeapYear(year: number): boolean;
+    /** The days of `year`: 365, 366, or 0 for no year of the calendar. */
+    daysInYear(year: number): 365 | 366 | 0;
     /**
      * The weekday of a date by its numbers, in that order.
      *
@@ -120,6 +200,8 @@ export interface Calendar {
     readonly limits: Limits;
     /** The library's problem names, in its order: `"none"` first. */
     readonly problemNames: readonly DateProblem[];
+    /** The weekday names, Sunday first: a weekday's number is its place here. */
+    readonly weekdayNames: readonly ["Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"];
 }
 
 /**
@@ -135,8 +217,9 @@ export interface ModuleResponse {
 
 /**
  * Where the calendar's module comes from: a URL (a `URL`, or its text,
- * relative to the page where there is one), a `fetch()` response or the
- * promise of one, or the bytes of calendar.wasm.
+ * relative to the page where there is one), in node a file's path too
+ * (relative to the working folder), a `fetch()` response or the promise of
+ * one, or the bytes of calendar.wasm.
  */
 export type ModuleSource =
     | string
@@ -150,7 +233,9 @@ export type ModuleSource =
  * Loads the calendar. With no argument it takes calendar.wasm from beside
  * this package's script: in node it reads the file, in a browser or a
  * bundle it fetches it (bundlers ship it, as it is named by
- * `new URL("./calendar.wasm", import.meta.url)`).
+ * `new URL("./calendar.wasm", import.meta.url)`). A text is a URL where it
+ * starts with a scheme ("https:", "file:"), and otherwise relative to the
+ * page or, where there is none (node), a file's path.
  *
  * @throws where the module cannot be had, or is not the calendar's.
  */

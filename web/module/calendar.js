@@ -18,17 +18,35 @@ async function moduleAt(url) {
     return fetch(url);
 }
 
+// Whether `text` starts as a URL does, with its scheme: one of two letters
+// or more, so that a Windows path ("C:\calendar.wasm") is a path.
+const isUrlText = (text) => /^[a-z][a-z\d+.-]+:/i.test(text);
+
+// The module at `location`, the text of a URL or, where there is no page
+// (node), of a file's path: a relative URL is the page's, a relative path
+// the working folder's.
+async function moduleAtText(location) {
+    const page = globalThis.location?.href;
+    if (page !== undefined || isUrlText(location)) {
+        return moduleAt(new URL(location, page));
+    }
+    const { pathToFileURL } = await import(/* webpackIgnore: true */ /* @vite-ignore */ "node:url");
+    return moduleAt(pathToFileURL(location));
+}
+
 // The bytes of the module, or a fetch() response holding them, from the
 // source given to loadCalendar: nothing for the module beside this script,
-// a URL, or a response or bytes as they are.
+// a URL or a path, or a response or bytes as they are.
 async function moduleFrom(source) {
     if (source === undefined) {
         // Bundlers see this URL and ship the module beside their bundle.
         return moduleAt(new URL("./calendar.wasm", import.meta.url));
     }
-    if (typeof source === "string" || typeof source?.href === "string") {
-        // A URL, or its text; a relative one is the page's, where there is one.
-        return moduleAt(new URL(String(source), globalThis.location?.href));
+    if (typeof source === "string") {
+        return moduleAtText(source);
+    }
+    if (typeof source?.href === "string") {
+        return moduleAt(new URL(source.href, globalThis.location?.href));
     }
     return source;
 }
@@ -51,12 +69,72 @@ async function instantiate(module) {
     if (module instanceof ArrayBuffer || ArrayBuffer.isView(module)) {
         return WebAssembly.instantiate(module, {});
     }
-    throw new TypeError("loadCalendar takes nothing, a URL, a fetch() response or the bytes of calendar.wasm");
+    throw new TypeError("loadCalendar takes nothing, a URL, a file's path (in node), a fetch() response "
+        + "or the bytes of calendar.wasm");
 }
 
-// Whether `number` is an integer that the module's 32-bit parameters take
-// as it is: any other would reach it changed (2 ** 32 + 2000 as 2000).
+// --- Arguments, checked where they come in ------------------------------------
+
+// A value as an error message names it.
+function shown(value) {
+    switch (typeof value) {
+    case "string":
+        return `the string ${JSON.stringify(value)}`;
+    case "bigint":
+        return `the BigInt ${value}n`;
+    case "number":
+    case "boolean":
+    case "undefined":
+        return String(value);
+    case "object":
+        return value === null ? "null" : "an object";
+    default:
+        return `a ${typeof value}`;
+    }
+}
+
+// Refuses `value`, which is not an integer number, as the argument `what`:
+// a TypeError for a value that is no number, a RangeError for a number
+// that is no integer (NaN, 1.5, Infinity).
+function refuse(value, what) {
+    const message = `${what} must be an integer number, not ${shown(value)}`;
+    throw typeof value === "number" ? new RangeError(message) : new TypeError(message);
+}
+
+// `value` where it is an integer number; else refused as `what`.
+function integer(value, what) {
+    if (!Number.isInteger(value)) {
+        refuse(value, what);
+    }
+    return value;
+}
+
+// The field `key` of `fields`, the argument `what` ("date: fields"): an
+// integer number, or refused by its name ("date: fields.year"). The argument
+// must be an object.
+function field(fields, key, what) {
+    if (typeof fields !== "object" || fields === null) {
+        throw new TypeError(`${what} must be an object { year, month, day }, not ${shown(fields)}`);
+    }
+    const value = fields[key];
+    if (!Number.isInteger(value)) {
+        refuse(value, `${what}.${key}`);
+    }
+    return value;
+}
+
+// Whether an integer is one that the module's 32-bit parameters take as it
+// is: any other would reach it changed (2 ** 32 + 2000 as 2000), and is no
+// day, month or year of the calendar.
 const isInt32 = (number) => number === (number | 0);
+const allInt32 = (day, month, year) => isInt32(day) && isInt32(month) && isInt32(year);
+
+// --- The calendar ---------------------------------------------------------------
+
+// The most bytes of a text that the calendar reads in its own room, without
+// asking the module for more: any date text but one with a long run of
+// leading zeros in its year.
+const kRoom = 256;
 
 // The calendar of the module in `source` (see moduleFrom): by default the
 // module beside this script, calendar.wasm.
@@ -64,35 +142,115 @@ export async function loadCalendar(source) {
     const { instance } = await instantiate(await moduleFrom(await source));
     const wasm = instance.exports;
     wasm._initialize();
-    const int32s = (address, count) => [...new Int32Array(wasm.memory.buffer, address, count)];
+    // Views of the module's memory, made again whenever the module is asked
+    // for room, since only that can grow the memory (and a view of memory
+    // that has grown is empty).
+    let bytes;
+    let int32s;
+    let float64s;
+    function allocate(size) {
+        const address = wasm.allocate(size);
+        bytes = new Uint8Array(wasm.memory.buffer);
+        int32s = new Int32Array(wasm.memory.buffer);
+        float64s = new Float64Array(wasm.memory.buffer);
+        return address;
+    }
+    const numbersAt = (address, count) => [...new Int32Array(wasm.memory.buffer, address, count)];
     const text = (address, length) => decoder.decode(new Uint8Array(wasm.memory.buffer, address, length));
-    // Where readText writes each field of its record, as the module lays it out.
-    const [readingSize, readingAlignment, ...offsets] = int32s(wasm.readingLayout(), 10);
-    const [monthAt, dayAt, yearAt, weekdayAt, nameLengthAt, problemLengthAt, nameAt, problemAt] = offsets;
-    const [minYear, maxYear, monthsInYear, longestMonth] = int32s(wasm.limits(), 4);
+    const names = (count, name, length) => Array.from({ length: count() },
+        (_, index) => text(name(index), length(index)));
+
+    const [minYear, maxYear, monthsInYear, longestMonth] = numbersAt(wasm.limits(), 4);
     const usageLine = text(wasm.usageLine(), wasm.usageLineLength());
-    const problemNames = Object.freeze(Array.from({ length: wasm.problemNameCount() },
-        (_, index) => text(wasm.problemName(index), wasm.problemNameLength(index))));
-    // Calls `use(address, length)` with `input` as UTF-8 in the module's
-    // memory, followed by `room` bytes for an answer; null when the module
-    // cannot hold it.
-    function withText(input, room, use) {
-        // UTF-8 takes at most 3 bytes for each UTF-16 unit; written straight
-        // into the module's memory, with no copy in between.
+    // The names by number, for the answers; and the same names frozen, for
+    // callers. V8 looks a name up in a frozen array more slowly.
+    const problemByNumber = names(wasm.problemNameCount, wasm.problemName, wasm.problemNameLength);
+    const weekdayByNumber = names(wasm.weekdayNameCount, wasm.weekdayName, wasm.weekdayNameLength);
+    const problemNames = Object.freeze([...problemByNumber]);
+    const weekdayNames = Object.freeze([...weekdayByNumber]);
+
+    // The module writes every answer to one record, and reads every text
+    // that fits from one room, both asked for once, here.
+    const [answerSize, serialOffset, ...offsets] = numbersAt(wasm.answerLayout(), 8);
+    const answer = allocate(answerSize);
+    const room = allocate(kRoom);
+    if (answer === 0 || room === 0 || (answer + serialOffset) % Float64Array.BYTES_PER_ELEMENT !== 0) {
+        throw new Error("the calendar module has no room for its answers");
+    }
+    // The record's fields, as places in `float64s` (the serial number) and
+    // in `int32s` (the rest).
+    const serialAt = (answer + serialOffset) / Float64Array.BYTES_PER_ELEMENT;
+    const [yearAt, monthAt, dayAt, weekdayAt, dayOfYearAt, problemAt] =
+        offsets.map((offset) => (answer + offset) / Int32Array.BYTES_PER_ELEMENT);
+
+    // The date that the module has just written.
+    function answeredDate() {
+        const weekday = int32s[weekdayAt];
+        return Object.freeze({
+            year: int32s[yearAt],
+            month: int32s[monthAt],
+            day: int32s[dayAt],
+            weekday,
+            name: weekdayByNumber[weekday],
+            serial: float64s[serialAt],
+            dayOfYear: int32s[dayOfYearAt],
+        });
+    }
+    const dateOrNull = (written) => (written === 1 ? answeredDate() : null);
+
+    // The reading that the module has just written.
+    function answeredReading() {
+        const problem = int32s[problemAt];
+        const date = problem === 0 ? answeredDate() : null;
+        return {
+            name: date === null ? "" : date.name,
+            weekday: int32s[weekdayAt],
+            month: int32s[monthAt],
+            day: int32s[dayAt],
+            year: int32s[yearAt],
+            problem: problemByNumber[problem],
+            date,
+        };
+    }
+
+    // Writes `input` into the room as it is, where it is all ASCII and fits:
+    // its length then, else -1. The bytes of ASCII are its UTF-16 units.
+    function asciiIntoRoom(input) {
+        const length = input.length;
+        if (length > kRoom) {
+            return -1;
+        }
+        for (let i = 0; i < length; ++i) {
+            const unit = input.charCodeAt(i);
+            if (unit > 0x7f) {
+                return -1;
+            }
+            bytes[room + i] = unit;
+        }
+        return length;
+    }
+
+    // Reads a text that is not all ASCII, or too long for the room, as
+    // UTF-8: in the room where it fits, else in room asked of the module for
+    // it; null when the module has none.
+    function readEncoded(input) {
+        // UTF-8 takes at most 3 bytes for each UTF-16 unit.
         const most = 3 * input.length;
-        const buffer = wasm.allocate(most + room);
+        const buffer = most <= kRoom ? room : allocate(most);
         if (buffer === 0) {
             return null;
         }
         try {
-            // The memory may have grown while allocating: view it afresh.
-            const { written } = encoder.encodeInto(input, new Uint8Array(wasm.memory.buffer, buffer, most));
-            return use(buffer, written);
+            const { written } = encoder.encodeInto(input, bytes.subarray(buffer, buffer + most));
+            wasm.readText(buffer, written, answer);
+            return answeredReading();
         } finally {
-            wasm.release(buffer);
+            if (buffer !== room) {
+                wasm.release(buffer);
+            }
         }
     }
-    const orNull = (year) => (year === 0 ? null : year);
+
     return Object.freeze({
         // The program's usage line, exactly as it prints it.
         usageLine,
@@ -102,47 +260,96 @@ export async function loadCalendar(source) {
         // The library's names for the first thing wrong with a text, in its
         // order: "none" (a date) first.
         problemNames,
+        // The weekday names as the program writes them, Sunday first: a
+        // weekday's number is its place here.
+        weekdayNames,
         // What the page shows for a text: { name, weekday, month, day, year,
-        // problem }: the weekday name exactly as the program names it (""
-        // for a text that is not a date) and its number (0 for Sunday to 6
-        // for Saturday, -1 for no date), the fields, each 0 where it cannot
-        // be read (day is not 0 exactly when the text is a date), and the
+        // problem, date }: the weekday name exactly as the program names it
+        // ("" for a text that is not a date) and its number (0 for Sunday to
+        // 6 for Saturday, -1 for no date), the fields, each 0 where it cannot
+        // be read (day is not 0 exactly when the text is a date), the
         // library's name for the first thing wrong with it ("none" for a
-        // date); null for more text than the module can hold.
+        // date), and the date (null for none); null for more text than the
+        // module can hold.
         read(dateText) {
             if (typeof dateText !== "string") {
-                throw new TypeError(`read takes a date text, not ${typeof dateText}`);
+                throw new TypeError(`read takes a date text, not ${shown(dateText)}`);
             }
-            return withText(dateText, readingSize + readingAlignment - 1, (buffer, size) => {
-                const at = buffer + size + ((readingAlignment - (size % readingAlignment)) % readingAlignment);
-                wasm.readText(buffer, size, at);
-                const field = (offset) => new Int32Array(wasm.memory.buffer, at + offset, 1)[0];
-                return {
-                    name: text(at + nameAt, field(nameLengthAt)),
-                    weekday: field(weekdayAt),
-                    month: field(monthAt),
-                    day: field(dayAt),
-                    year: field(yearAt),
-                    problem: text(at + problemAt, field(problemLengthAt)),
-                };
-            });
+            const size = asciiIntoRoom(dateText);
+            if (size < 0) {
+                return readEncoded(dateText);
+            }
+            wasm.readText(room, size, answer);
+            return answeredReading();
+        },
+        // A date: frozen, { year, month, day, weekday, name, serial,
+        // dayOfYear }. The date of { year, month, day }, and the date of a
+        // serial day number; null where the calendar has no such date.
+        date(fields) {
+            const year = field(fields, "year", "date: fields");
+            const month = field(fields, "month", "date: fields");
+            const day = field(fields, "day", "date: fields");
+            return allInt32(day, month, year) ? dateOrNull(wasm.dateOf(day, month, year, answer)) : null;
+        },
+        dateOfSerial(serial) {
+            return dateOrNull(wasm.dateOfSerial(integer(serial, "dateOfSerial: serial"), answer));
+        },
+        // The date `days` days after `date` (before it, for a negative
+        // number), from 12/31/-1 straight to 01/01/1; null past either end,
+        // or where `date` (its year, month and day) is no date.
+        addDays(date, days) {
+            const year = field(date, "year", "addDays: date");
+            const month = field(date, "month", "addDays: date");
+            const day = field(date, "day", "addDays: date");
+            integer(days, "addDays: days");
+            return allInt32(day, month, year) ? dateOrNull(wasm.addDays(day, month, year, days, answer)) : null;
+        },
+        // The days from `from` to `to`: the n for which addDays(from, n) is
+        // `to`; null where either is no date.
+        daysBetween(from, to) {
+            const fromYear = field(from, "year", "daysBetween: from");
+            const fromMonth = field(from, "month", "daysBetween: from");
+            const fromDay = field(from, "day", "daysBetween: from");
+            const toYear = field(to, "year", "daysBetween: to");
+            const toMonth = field(to, "month", "daysBetween: to");
+            const toDay = field(to, "day", "daysBetween: to");
+            if (!allInt32(fromDay, fromMonth, fromYear) || !allInt32(toDay, toMonth, toYear)) {
+                return null;
+            }
+            const days = wasm.daysBetween(fromDay, fromMonth, fromYear, toDay, toMonth, toYear);
+            return Number.isNaN(days) ? null : days;
+        },
+        // Whether `year` has a 29 February, and its days (0 for a year that
+        // the calendar lacks).
+        isLeapYear(year) {
+            return isInt32(integer(year, "isLeapYear: year")) && wasm.isLeapYear(year) === 1;
+        },
+        daysInYear(year) {
+            return isInt32(integer(year, "daysInYear: year")) ? wasm.daysInYear(year) : 0;
         },
         // The weekday of a date by its numbers: 0 for Sunday to 6 for
         // Saturday, or -1 where the calendar has no such date.
         weekdayNumberOf(day, month, year) {
-            return isInt32(day) && isInt32(month) && isInt32(year) ? wasm.weekdayNumberOf(day, month, year) : -1;
+            integer(day, "weekdayNumberOf: day");
+            integer(month, "weekdayNumberOf: month");
+            integer(year, "weekdayNumberOf: year");
+            return allInt32(day, month, year) ? wasm.weekdayNumberOf(day, month, year) : -1;
         },
         // The days of `month` in `year`; 0 when there is no such year or month.
         daysInMonth(month, year) {
+            integer(month, "daysInMonth: month");
+            integer(year, "daysInMonth: year");
             return isInt32(month) && isInt32(year) ? wasm.daysInMonth(month, year) : 0;
         },
         // The year after `year` and the year before it (from -1 straight to
         // 1), or null past the ends of the calendar.
         nextYear(year) {
-            return isInt32(year) ? orNull(wasm.nextYear(year)) : null;
+            const next = isInt32(integer(year, "nextYear: year")) ? wasm.nextYear(year) : 0;
+            return next === 0 ? null : next;
         },
         previousYear(year) {
-            return isInt32(year) ? orNull(wasm.previousYear(year)) : null;
+            const previous = isInt32(integer(year, "previousYear: year")) ? wasm.previousYear(year) : 0;
+            return previous === 0 ? null : previous;
         },
     });
 }

@@ -12,8 +12,8 @@
 // the same time (1985-10-26) and no owner, and the files' modes are set
 // here, whatever the umask. Before packing, the loader in the package's
 // folder loads the module beside it, as an installed package does, and the
-// names that calendar.d.ts states (the problems, the weekdays) must be the
-// module's.
+// names that calendar.d.ts states (the problems, the weekdays, in their
+// union types and in the type of weekdayNames) must be the module's.
 import { spawnSync } from "node:child_process";
 import { chmod, mkdir, readFile, rm, writeFile } from "node:fs/promises";
 import path from "node:path";
@@ -54,19 +54,32 @@ function unionOf(types, name) {
     return [...union[1].matchAll(/"([^"]*)"/g)].map((literal) => literal[1]);
 }
 
+// The string literals of the tuple type of the property `name` in
+// calendar.d.ts, in order.
+function tupleOf(types, name) {
+    const tuple = types.match(new RegExp(`^\\s*readonly ${name}: readonly \\[([^\\]]*)\\];`, "m"));
+    if (tuple === null) {
+        throw new Error(`calendar.d.ts: no tuple ${name}`);
+    }
+    return [...tuple[1].matchAll(/"([^"]*)"/g)].map((literal) => literal[1]);
+}
+
 const { loadCalendar } = await import(pathToFileURL(path.join(folder, "calendar.js")));
 const calendar = await loadCalendar();
 const types = files.get("calendar.d.ts").toString();
 // 1 January of year 1 is a Sunday, and the six days after it the rest of
-// the week: the module's names of the weekdays, by their numbers.
+// the week: the module numbers them so, and names them as weekdayNames.
 const week = [1, 2, 3, 4, 5, 6, 7].map((day) => calendar.read(`01/0${day}/1`));
-if (week.some((reading, number) => reading.weekday !== number)) {
-    throw new Error("the module does not number 01/01/1 to 01/07/1 from 0 to 6");
+if (week.some((reading, number) => reading.weekday !== number || reading.name !== calendar.weekdayNames[number])) {
+    throw new Error("the module does not number and name 01/01/1 to 01/07/1 from 0 to 6, as weekdayNames");
 }
-for (const [name, moduleNames] of [["DateProblem", calendar.problemNames], ["WeekdayName", week.map(({ name }) => name)]]) {
-    const stated = unionOf(types, name);
+for (const [what, stated, moduleNames] of [
+    ["its DateProblem", unionOf(types, "DateProblem"), calendar.problemNames],
+    ["its WeekdayName", unionOf(types, "WeekdayName"), calendar.weekdayNames],
+    ["the type of weekdayNames", tupleOf(types, "weekdayNames"), calendar.weekdayNames],
+]) {
     if (String(stated) !== String(moduleNames)) {
-        throw new Error(`calendar.d.ts: its ${name} is ${stated.join(", ")}; the module's names are ${moduleNames.join(", ")}`);
+        throw new Error(`calendar.d.ts: ${what} is ${stated.join(", ")}; the module's names are ${moduleNames.join(", ")}`);
     }
 }
 

@@ -1,6 +1,6 @@
 // Dates as the page writes them, mm/dd/year as the program takes them;
-// today's date by the browser's clock; and the months before and after a
-// month, by the calendar module's years.
+// today's date by the browser's clock; and the days, months and years
+// before and after a date, by the calendar module's count of days and years.
 
 export const pad = (number) => String(number).padStart(2, "0");
 
@@ -13,23 +13,25 @@ export function today() {
     return { year: now.getFullYear(), month: now.getMonth() + 1, day: now.getDate() };
 }
 
-// The year after `year` (step 1) or before it (step -1) in the calendar
-// `calendar` (calendar.js), or null past the calendar's ends.
-const nextYear = (calendar, year, step) => (step > 0 ? calendar.nextYear(year) : calendar.previousYear(year));
-
-// The month a step (1 or -1) after or before { year, month }, into the
-// next or the previous year past its ends; null past the calendar's ends.
+// The month a step (1 or -1) after or before { year, month }: the month of
+// the day after its last day, or of the day before its first, as the
+// calendar module (calendar.js) counts days, into the next or the previous
+// year past its ends; null past the calendar's ends.
 export function monthStep(calendar, { year, month }, step) {
-    const months = calendar.limits.monthsInYear;
-    if (month + step >= 1 && month + step <= months) {
-        return { year, month: month + step };
-    }
-    const next = nextYear(calendar, year, step);
-    return next === null ? null : { year: next, month: step > 0 ? 1 : months };
+    const next = calendar.addDays({ year, month, day: 1 }, step > 0 ? calendar.daysInMonth(month, year) : -1);
+    return next === null ? null : { year: next.year, month: next.month };
 }
 
-// The same month a year after or before; null past the calendar's ends.
+// The same month a year after or before, by the module's years; null past
+// the calendar's ends.
 export function yearStep(calendar, { year, month }, step) {
-    const next = nextYear(calendar, year, step);
+    const next = step > 0 ? calendar.nextYear(year) : calendar.previousYear(year);
     return next === null ? null : { year: next, month };
+}
+
+// The day `days` days after { year, month, day } (before it, for a
+// negative count), as the module counts days; null past the calendar's ends.
+export function dayStep(calendar, { year, month, day }, days) {
+    const next = calendar.addDays({ year, month, day }, days);
+    return next === null ? null : { year: next.year, month: next.month, day: next.day };
 }

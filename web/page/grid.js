@@ -4,7 +4,7 @@
 // calendar facts are the module's; its names, the texts of the page's
 // language.
 import { announcerOf } from "./announce.js";
-import { dateText, monthStep, today, yearStep } from "./dates.js";
+import { dateText, dayStep, monthStep, today, yearStep } from "./dates.js";
 import { fillDay } from "./day-cell.js";
 
 const title = document.getElementById("month-title");
@@ -90,16 +90,9 @@ export function gridOf(page, pick) {
     // before or after it: then to the neighbouring month. Stays put at the
     // calendar's ends.
     function moveFocus(day) {
-        const { calendar } = page;
-        const days = calendar.daysInMonth(shown.month, shown.year);
-        let target = { ...shown, day };
-        if (day < 1 || day > days) {
-            const next = monthStep(calendar, shown, day < 1 ? -1 : 1);
-            if (next === null) {
-                return;
-            }
-            const nextDay = day < 1 ? calendar.daysInMonth(next.month, next.year) + day : day - days;
-            target = { ...next, day: nextDay };
+        const target = dayStep(page.calendar, { ...shown, day: 1 }, day - 1);
+        if (target === null) {
+            return;
         }
         shown = { year: target.year, month: target.month };
         focusDay = target.day;

@@ -17,3 +17,13 @@ calendar.limits.maxYear = 0;  // TS2540: the calendar's limits are its own
 calendar.problemNames.push("none");  // TS2339: and so are its problem names
 export const problem: "leapDayInCommonYear" = calendar.problemNames[0];  // TS2322: any of them
 await loadCalendar(42);  // TS2345: not a source of the module
+calendar.date(2000, 12, 25);  // TS2554: a date's fields, named, in one object
+calendar.date({ year: 2000, month: 12 });  // TS2345: all three of them
+calendar.date({ year: "2000", month: 12, day: 25 });  // TS2322: each a number
+const christmas = calendar.date({ year: 2000, month: 12, day: 25 })!;
+calendar.addDays(christmas, "1");  // TS2345: a count of days is a number
+christmas.day = 26;  // TS2540: a date is frozen
+export const next: typeof christmas = calendar.addDays(christmas, 1);  // TS2322: null past the calendar's ends
+export const days: number = calendar.daysBetween(christmas, { year: 2001, month: 2, day: 29 });  // TS2322: fields of one's own may be no date
+calendar.dateOfSerial(730494n);  // TS2345: a serial number is a number, not a BigInt
+calendar.weekdayNames[7];  // TS2493: seven weekdays, Sunday first

@@ -4,6 +4,7 @@
 // installed into.
 import { readFile } from "node:fs/promises";
 import { createRequire } from "node:module";
+import path from "node:path";
 import { pathToFileURL } from "node:url";
 
 import { loadCalendar } from "datewheel-calendar";
@@ -19,6 +20,10 @@ const sources = [
     ["the promise of a Response", () => Promise.resolve(new Response(bytes))],
     ["a file: URL", () => pathToFileURL(file)],
     ["the text of a file: URL", () => pathToFileURL(file).href],
+    ["a file's path", () => file],
+    ["a path relative to the working folder", () => path.relative(process.cwd(), file)],
+    ["the same, from ./", () => `./${path.relative(process.cwd(), file)}`],
+    ["a path to no file", () => "./nope.wasm"],
     ["a Response of 404", () => new Response("not here", { status: 404 })],
     ["a number", () => 42],
 ];
@@ -27,6 +32,7 @@ for (const [what, source] of sources) {
         const calendar = await loadCalendar(source());
         console.log(`${what}: ${calendar.read("12/25/2000").name}`);
     } catch (error) {
-        console.log(`${what}: ${error.name}: ${error.message}`);
+        // The working folder, which differs from run to run, as ".".
+        console.log(`${what}: ${error.name}: ${error.message.replaceAll(process.cwd(), ".")}`);
     }
 }

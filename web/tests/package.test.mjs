@@ -71,7 +71,7 @@ test("runs the JavaScript example with the module beside the package's script", 
     assert.equal(ran.stdout, await readFile(path.join(examples, "javascript", "expected-output.txt"), "utf8"));
 });
 
-test("loads the module from a URL, a Response and its bytes, and refuses what is none of them", async () => {
+test("loads the module from a URL, a path, a Response and its bytes, and refuses what is none of them", async () => {
     await copyFile(here("package-sources.mjs"), path.join(javascript, "sources.mjs"));
     const ran = run(javascript, process.execPath, "sources.mjs");
     assert.equal(ran.status, 0, ran.stderr);
@@ -83,8 +83,13 @@ test("loads the module from a URL, a Response and its bytes, and refuses what is
         "the promise of a Response: Monday",
         "a file: URL: Monday",
         "the text of a file: URL: Monday",
+        "a file's path: Monday",
+        "a path relative to the working folder: Monday",
+        "the same, from ./: Monday",
+        "a path to no file: Error: ENOENT: no such file or directory, open './nope.wasm'",
         "a Response of 404: Error: the calendar module could not be fetched: 404 for ",
-        "a number: TypeError: loadCalendar takes nothing, a URL, a fetch() response or the bytes of calendar.wasm",
+        "a number: TypeError: loadCalendar takes nothing, a URL, a file's path (in node), a fetch() response or the "
+            + "bytes of calendar.wasm",
         "",
     ]);
 });

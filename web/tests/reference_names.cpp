@@ -1,8 +1,9 @@
 // The native calendar library's answers for each line of standard input, from
 // its reading (readDate): the weekday name (empty for a text that is not a
-// date), the month, day and year where they stand, and the name of its
-// problem, separated by tabs. The web tests compare the WebAssembly module's
-// answers with these.
+// date), the month, day and year where they stand, the name of its problem,
+// and the serial number and day of the year of its date (0 and 0 for none),
+// separated by tabs. The web tests compare the WebAssembly module's answers
+// with these.
 #include <cstdio>
 #include <iostream>
 #include <string>
@@ -24,6 +25,10 @@ int main() {
         }
         out += '\t';
         out += datewheel::dateProblemName(reading.problem);
+        out += '\t';
+        out += std::to_string(reading.date ? reading.date->serial() : 0);
+        out += '\t';
+        out += std::to_string(reading.date ? reading.date->dayOfYear() : 0);
         out += '\n';
     }
     std::fwrite(out.data(), 1, out.size(), stdout);
