@@ -35,7 +35,7 @@ import { build } from "esbuild";
 import { loadCalendar } from "../module/calendar.js";
 import { namesOf } from "./names.mjs";
 import { kPseudoLanguage, pseudoCatalog } from "./pseudo.mjs";
-import { fixedValues, textsOf, weekdayHeaders } from "../page/texts.js";
+import { fixedValues, textsOf } from "../page/texts.js";
 
 const [modulePath, out] = process.argv.slice(2);
 if (!modulePath || !out) {
@@ -177,10 +177,6 @@ page = page.replace(/(<(\w+)\b[^>]*\sdata-text="([\w.]+)"[^>]*>)(<\/\2>)/g,
     (_, open, tag, key, close) => `${open}${escapeHtml(texts.text(key, values))}${close}`);
 page = page.replace(/\sdata-text-([\w-]+)="([\w.]+)"/g,
     (whole, attribute, key) => `${whole} ${attribute}="${escapeHtml(texts.text(key, values))}"`);
-const headers = weekdayHeaders(texts).map(({ abbr, short, narrow }) =>
-    `<th scope="col" abbr="${escapeHtml(abbr)}"><span class="short">${escapeHtml(short)}</span>`
-    + `<span class="narrow">${escapeHtml(narrow)}</span></th>`);
-page = put(page, "<tr data-weekdays></tr>", `<tr data-weekdays>${headers.join("")}</tr>`);
 const style = withoutStyleComments(await read("page/style.css")).trimEnd();
 page = put(page, '<link rel="stylesheet" href="style.css">', `<style>\n${style}\n</style>`);
 page = put(page, "style-src 'self'", `style-src 'sha256-${sha256(`\n${style}\n`, "base64")}'`);
