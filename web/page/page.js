@@ -21,7 +21,7 @@ import { textsOf } from "./texts.js";
 
 // The calendar module; on failure, what failed: { key, values } of its text.
 async function fetchCalendar() {
-    const url = new URL("calendar.wasm", import.meta.url);
+    const url = new URL("../module/calendar.wasm", import.meta.url);
     const file = url.pathname.split("/").pop();
     let response;
     try {

@@ -126,8 +126,8 @@ test("announces the answer for the text typed once typing pauses, or at once on 
 // A module that could not be loaded used to leave a technical message in
 // 28 px bold, with no advice, and an empty grid whose title was empty too.
 for (const [failure, damage, said] of [
-    ["answers 404", null, /^The server answered 404 for calendar\.[0-9a-f]{10}\.wasm\./],
-    ["is damaged", "not a module", /^The file calendar\.[0-9a-f]{10}\.wasm is damaged\./],
+    ["answers 404", null, /^The server answered 404 for calendar\.[A-Z2-7]{8}\.wasm\./],
+    ["is damaged", "not a module", /^The file calendar\.[A-Z2-7]{8}\.wasm is damaged\./],
 ]) {
     test(`says what failed and what to do when the calendar ${failure}, and keeps the page's shape`, async () => {
         await withSiteAndBrowser({ site: { site: await brokenSite(damage) } }, async (browser, server) => {
@@ -153,7 +153,7 @@ for (const [failure, damage, said] of [
             assert.ok(shown.gridHeight > 200, `the grid is ${shown.gridHeight} px tall`);
             assert.ok(shown.fontSize < 20, `the message is in ${shown.fontSize} px`);
             // The failed request itself is all that went wrong.
-            assert.ok(problems.every((problem) => /calendar\.[0-9a-f]+\.wasm|status of 404/.test(problem)),
+            assert.ok(problems.every((problem) => /calendar\.[A-Z2-7]+\.wasm|status of 404/.test(problem)),
                 String(problems));
         });
     });

@@ -17,7 +17,7 @@ import { replyTo } from "../page/reply.js";
 import { textsOf } from "../page/texts.js";
 import { namesOf } from "../site-build/names.mjs";
 
-const module = (await readdir(site)).find((file) => /^calendar\.[0-9a-f]+\.wasm$/.test(file));
+const module = (await readdir(site)).find((file) => /^calendar\.[A-Z2-7]+\.wasm$/.test(file));
 const calendar = await loadCalendar(await readFile(path.join(site, module)));
 const catalogs = fileURLToPath(new URL("../catalogs", import.meta.url));
 const textsFor = async (lang) => {

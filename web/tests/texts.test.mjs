@@ -23,7 +23,7 @@ import { adviceFor } from "../page/advice.js";
 import { fixedValues, textsOf, weekdayHeaders } from "../page/texts.js";
 
 const { loadCalendar } = await import("../module/calendar.js");
-const moduleFile = (await readdir(site)).find((file) => /^calendar\.[0-9a-f]+\.wasm$/.test(file));
+const moduleFile = (await readdir(site)).find((file) => /^calendar\.[A-Z2-7]+\.wasm$/.test(file));
 const calendar = await loadCalendar(await readFile(path.join(site, moduleFile)));
 
 const folder = fileURLToPath(new URL("../catalogs", import.meta.url));
