@@ -198,13 +198,16 @@ export function gridOf(section, { calendar, texts }, pick) {
     for (const [id, button] of Object.entries(steps)) {
         button.addEventListener("click", () => turn(id));
     }
-    weeks.addEventListener("click", (event) => {
+    // On the table, not its body: Firefox makes an element that listens to
+    // clicks an object of its own for screen readers, between the table
+    // and its rows.
+    table.addEventListener("click", (event) => {
         const cell = event.target.closest("td[data-day]");
         if (cell !== null) {
             pickDay(Number(cell.dataset.day));
         }
     });
-    weeks.addEventListener("keydown", onKey);
+    table.addEventListener("keydown", onKey);
 
     return {
         // Shows `month`, the month of a reply (reply.js's: { year, month },

@@ -157,12 +157,21 @@ async function start() {
     performance.mark("datewheel:first-answer");
 
     // Back and Forward: the date of the address, heard whole, since the
-    // person did not type it.
+    // person did not type it; also where they lead to this page from
+    // another (the page opened anew, or as it was left).
     window.addEventListener("popstate", () => {
         address.followed();
         const text = textOfAddress() || dateText(today());
         field.set(text);
         announcement.soon(show(text, { settled: true }).toldWhole, told);
+    });
+    if (performance.getEntriesByType("navigation")[0]?.type === "back_forward") {
+        announcement.soon(reply.toldWhole, told);
+    }
+    window.addEventListener("pageshow", (event) => {
+        if (event.persisted) {
+            announcement.soon(replyOf(field.text()).toldWhole, told);
+        }
     });
 
     // What makes the page installable as an app, which its first paint and

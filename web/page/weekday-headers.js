@@ -1,7 +1,9 @@
 // The weekday headers of the month grid: each by its short name ("Wed"),
 // or all by their narrow ones ("W") wherever a short one does not fit its
 // column, with larger text, a narrower window, or a language's longer
-// names. The grid (grid.js) starts them.
+// names. The grid (grid.js) starts them. They are for the eye, hidden from
+// screen readers (index.html): each day's name says its weekday, and Orca
+// said both at each move ("Wed column header Wednesday, December 27, 2000").
 import { weekdayHeaders } from "./texts.js";
 
 // Puts the weekday names of `texts` (texts.js) into the header cells of
