@@ -2,7 +2,9 @@
 # performance.md run (the start-up table with its wall times, and the
 # micro-benchmark built and run), their figures not checked; and
 # Lighthouse's scores and total blocking time for the web page on mobile
-# and desktop (not checked: they move with the machine's load).
+# and desktop, each beside those of a page of one heading and one
+# paragraph served the same way, the machine's floor (not checked: they
+# move with the machine's load).
 
 cmake --workflow --preset release
 bench/startup.sh --check
@@ -14,7 +16,8 @@ echo "== Lighthouse on the web page, served as a static host would"
 web_packages
 cmake --preset web >/dev/null
 cmake --build --preset web
-CHROME_PATH=$(command -v chromium) node web/bench/lighthouse.mjs
+CHROME_PATH=$(command -v chromium) node web/bench/lighthouse.mjs --floor
 
 proved "start-up within its goals; performance.md's examples print what it shows, but for their figures;" \
-    "Lighthouse scores the page in English and in Arabic, on mobile and desktop, with its total blocking time"
+    "Lighthouse scores the page in English and in Arabic, on mobile and desktop, with its total blocking time," \
+    "each beside the floor of a page of one heading and one paragraph"
