@@ -37,5 +37,5 @@ proved "the module agrees with the native library over years -3000..3000 and a s
     "the page passes its tests in Chromium, Firefox ESR and WebKitGTK (answers, also served by Python's" \
     "http.server), in sixteen languages, reflowing at 320 px, and answers offline and across releases in all" \
     "three; axe finds no violation; a first visit fits its budget; through Orca over AT-SPI, with real keys," \
-    "Orca says what a person should hear in Chromium and Firefox: each weekday once, each problem once," \
-    "each day by its whole date"
+    "Orca says what a person should hear in Chromium and Firefox: each weekday once, each problem once and in" \
+    "the page's language, each day by its whole date once, the date shown after Back"

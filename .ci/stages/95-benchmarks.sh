@@ -3,8 +3,9 @@
 # micro-benchmark built and run), their figures not checked; the npm
 # package's benchmark in node, against this version itself (performance.md
 # compares it with 1.1.0, which CI does not build); and Lighthouse's scores
-# and total blocking time for the web page on mobile and desktop (not
-# checked: they move with the machine's load).
+# and total blocking time for the web page on mobile and desktop, each
+# beside those of a page of one heading and one paragraph served the same
+# way, the machine's floor (not checked: they move with the machine's load).
 
 cmake --workflow --preset release
 bench/startup.sh --check
@@ -12,15 +13,17 @@ bench/startup.sh --check
 # and the micro-benchmark's workflow and run.
 docs/run-examples.sh benchmarks
 
+echo "== the web build"
 web_packages
 cmake --preset web >/dev/null
 cmake --build --preset web
 echo "== the npm package in node, against itself (figures not checked)"
 timeout 300 node web/bench/calendar.mjs build/web/datewheel-calendar --rounds 3
 
-echo "== Lighthouse on the web page, served as a static host would"
-CHROME_PATH=$(command -v chromium) node web/bench/lighthouse.mjs
+echo "== Lighthouse on the web page, served as a static host would, beside the floor"
+CHROME_PATH=$(command -v chromium) node web/bench/lighthouse.mjs --floor
 
 proved "start-up within its goals; performance.md's examples print what it shows, but for their figures;" \
     "the npm package's benchmark runs;" \
-    "Lighthouse scores the page in English and in Arabic, on mobile and desktop, with its total blocking time"
+    "Lighthouse scores the page in English and in Arabic, on mobile and desktop, with its total blocking time," \
+    "each beside the floor of a page of one heading and one paragraph"

@@ -5,11 +5,14 @@
 // would serve it (compressed, with cache lifetimes):
 //
 //   node web/bench/lighthouse.mjs [--runs N] [--mobile] [--language en|ar]
-//                                 [--tasks] [--save-trace FOLDER]
+//                                 [--floor] [--tasks] [--save-trace FOLDER]
 //   (after cmake --workflow --preset web)
 //
 // --runs repeats each page and form factor N times (default 1); --mobile
-// leaves desktop out; --language keeps one of the two languages; --tasks
+// leaves desktop out; --language keeps one of the two languages; --floor
+// follows each run with one of a page of one heading and one paragraph,
+// served the same way, the machine's own floor, printed beside it: a
+// figure of the page is read beside that of a page that does nothing; --tasks
 // prints, for each run, the main thread's long tasks and its time by
 // script and by kind of work, as Lighthouse saw them; --save-trace writes
 // each run's trace and DevTools log into FOLDER, for the Performance panel.
@@ -17,7 +20,7 @@
 // CHROME_PATH names the browser (default /usr/bin/chromium). Every audit
 // that does not pass is printed with its score, and any that Lighthouse
 // could not run with its error.
-import { mkdir } from "node:fs/promises";
+import { mkdir, writeFile } from "node:fs/promises";
 import path from "node:path";
 import { parseArgs } from "node:util";
 
@@ -26,13 +29,14 @@ import lighthouse from "lighthouse";
 import desktopConfig from "lighthouse/core/config/desktop-config.js";
 import { saveDevtoolsLog, saveTrace } from "lighthouse/core/lib/asset-saver.js";
 
-import { serveSite } from "../tests/browser.mjs";
+import { serveSite, temporaryFolder } from "../tests/browser.mjs";
 
 const { values: options } = parseArgs({
     options: {
         runs: { type: "string", default: "1" },
         mobile: { type: "boolean", default: false },
         language: { type: "string" },
+        floor: { type: "boolean", default: false },
         tasks: { type: "boolean", default: false },
         "save-trace": { type: "string" },
     },
@@ -43,7 +47,8 @@ const kPages = [["en", "English", "index.html#12/25/2000"], ["ar", "Arabic", "in
 const kFormFactors = [["mobile", undefined], ["desktop", desktopConfig]]
     .filter(([formFactor]) => !options.mobile || formFactor === "mobile");
 if (!Number.isInteger(runs) || runs < 1 || kPages.length === 0) {
-    console.error("usage: node web/bench/lighthouse.mjs [--runs N] [--mobile] [--language en|ar] [--tasks] [--save-trace FOLDER]");
+    console.error("usage: node web/bench/lighthouse.mjs [--runs N] [--mobile] [--language en|ar] [--floor] [--tasks]"
+        + " [--save-trace FOLDER]");
     process.exit(2);
 }
 
@@ -71,7 +76,30 @@ function printTasks(audits) {
     }
 }
 
+// A page of one heading and one paragraph, in a site of its own.
+const kFloorPage = `<!doctype html>
+<html lang="en">
+<head>
+<meta charset="utf-8">
+<meta name="viewport" content="width=device-width, initial-scale=1">
+<meta name="description" content="A page of one heading and one paragraph.">
+<title>The floor</title>
+<link rel="icon" href="data:,">
+</head>
+<body>
+<h1>The floor</h1>
+<p>A page of one heading and one paragraph, served as the site is.</p>
+</body>
+</html>
+`;
+
 const server = await serveSite({ own: true, host: true });
+let floor = null;
+if (options.floor) {
+    const folder = await temporaryFolder();
+    await writeFile(path.join(folder, "index.html"), kFloorPage);
+    floor = await serveSite({ own: true, host: true, site: folder });
+}
 const chrome = await chromeLauncher.launch({
     chromePath: process.env.CHROME_PATH || "/usr/bin/chromium",
     chromeFlags: ["--headless=new", "--no-sandbox", "--disable-gpu", "--disable-quic", "--no-first-run",
@@ -84,31 +112,40 @@ try {
     for (const [lang, language, address] of kPages) {
         for (const [formFactor, config] of kFormFactors) {
             for (let run = 1; run <= runs; ++run) {
-                const { lhr, artifacts } = await lighthouse(`${server.origin}/${address}`,
-                    { port: chrome.port, output: "json", logLevel: "error" }, config);
-                const scores = Object.values(lhr.categories)
-                    .map((category) => `${category.title} ${Math.round(category.score * 100)}`).join(", ");
-                const blocking = lhr.audits["total-blocking-time"].numericValue;
-                const shift = lhr.audits["cumulative-layout-shift"].numericValue;
                 const which = runs > 1 ? ` run ${run}` : "";
-                console.log(`${language} ${formFactor.padEnd(8)}${which} ${scores}; total blocking time`
-                    + ` ${blocking.toFixed(0)} ms; cumulative layout shift ${shift.toFixed(3)}`);
-                for (const audit of Object.values(lhr.audits)) {
-                    if (audit.errorMessage) {
-                        console.log(`         Lighthouse could not run ${audit.id}: ${audit.errorMessage.split("\n")[0]}`);
-                    } else if (audit.score !== null && audit.score < 1 && audit.scoreDisplayMode !== "informative"
-                        && audit.scoreDisplayMode !== "notApplicable") {
-                        console.log(`         ${audit.id}: ${audit.score} ${audit.displayValue ?? ""}`);
+                const measured = [[language, `${server.origin}/${address}`]];
+                if (floor !== null) {
+                    measured.push(["floor", `${floor.origin}/index.html`]);
+                }
+                for (const [what, url] of measured) {
+                    const { lhr, artifacts } = await lighthouse(url, { port: chrome.port, output: "json", logLevel: "error" },
+                        config);
+                    const scores = Object.values(lhr.categories)
+                        .map((category) => `${category.title} ${Math.round(category.score * 100)}`).join(", ");
+                    const blocking = lhr.audits["total-blocking-time"].numericValue;
+                    const shift = lhr.audits["cumulative-layout-shift"].numericValue;
+                    console.log(`${what.padEnd(7)} ${formFactor.padEnd(8)}${which} ${scores}; total blocking time`
+                        + ` ${blocking.toFixed(0)} ms; cumulative layout shift ${shift.toFixed(3)}`);
+                    if (what === "floor") {
+                        continue;
                     }
-                }
-                if (options.tasks) {
-                    printTasks(lhr.audits);
-                }
-                if (options["save-trace"] !== undefined) {
-                    const name = path.join(options["save-trace"], `${lang}-${formFactor}-${run}`);
-                    await saveTrace(artifacts.Trace, `${name}.trace.json`);
-                    await saveDevtoolsLog(artifacts.DevtoolsLog, `${name}.devtoolslog.json`);
-                    console.log(`         trace: ${name}.trace.json`);
+                    for (const audit of Object.values(lhr.audits)) {
+                        if (audit.errorMessage) {
+                            console.log(`         Lighthouse could not run ${audit.id}: ${audit.errorMessage.split("\n")[0]}`);
+                        } else if (audit.score !== null && audit.score < 1 && audit.scoreDisplayMode !== "informative"
+                            && audit.scoreDisplayMode !== "notApplicable") {
+                            console.log(`         ${audit.id}: ${audit.score} ${audit.displayValue ?? ""}`);
+                        }
+                    }
+                    if (options.tasks) {
+                        printTasks(lhr.audits);
+                    }
+                    if (options["save-trace"] !== undefined) {
+                        const name = path.join(options["save-trace"], `${lang}-${formFactor}-${run}`);
+                        await saveTrace(artifacts.Trace, `${name}.trace.json`);
+                        await saveDevtoolsLog(artifacts.DevtoolsLog, `${name}.devtoolslog.json`);
+                        console.log(`         trace: ${name}.trace.json`);
+                    }
                 }
             }
         }
@@ -116,4 +153,5 @@ try {
 } finally {
     await chrome.kill();
     await server.close();
+    await floor?.close();
 }

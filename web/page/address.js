@@ -27,8 +27,8 @@ const kPauseBeforeAddress = 300;  // milliseconds
 // How long the page waits to try again when the browser refused a change.
 const kRetryAddress = 1000;  // milliseconds
 
-// The address of the page whose date field is `field`.
-export function addressOf(field) {
+// The address of the page, whose date field's text `fieldText()` gives.
+export function addressOf(fieldText) {
     let addressing = 0;
     // A change of the address that the browser refused, to be made once it
     // allows it again: { newEntry }, or null.
@@ -55,7 +55,7 @@ export function addressOf(field) {
             // Refused by the browser's limit: try again, with the field's text
             // as it is then, until the browser allows it.
             refused = { newEntry: asNewEntry };
-            addressing = setTimeout(() => write(field.value, false), kRetryAddress);
+            addressing = setTimeout(() => write(fieldText(), false), kRetryAddress);
         }
     }
 
@@ -85,7 +85,7 @@ export function addressOf(field) {
         // step of the history, unless it is the date settled on already:
         // then Back still leads somewhere else.
         chosen(text) {
-            if (!(settled && text === field.value)) {
+            if (!(settled && text === fieldText())) {
                 set(text, true);
             }
             settled = true;

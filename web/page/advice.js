@@ -4,6 +4,7 @@
 // that does not show at all, and a date written in another order or
 // another form, which it offers rewritten. Advice only: the calendar's
 // rules, and the answer, stay the library's.
+import { dateText } from "./dates.js";
 
 // Characters that do not show, by the name of the catalog that names them.
 const kInvisible = new Map([
@@ -76,8 +77,6 @@ function plainly(text) {
     return plain.trim();
 }
 
-const pad = (number) => String(number).padStart(2, "0");
-
 // Whether `reading` (calendar.read's, or null) is the reading of a date.
 const isDate = (reading) => Boolean(reading?.name);
 
@@ -114,47 +113,47 @@ function rewritten(plain, calendar, readersOrder) {
             continue;
         }
         const { year, month, day, order } = read(match, readersOrder);
-        const suggestion = `${pad(Number(month))}/${pad(Number(day))}/${year}`;
+        // The year keeps its digits as written.
+        const suggestion = dateText({ month: Number(month), day: Number(day), year });
         const reading = calendar.read(suggestion);
         return isDate(reading) ? { suggestion, order, reading } : null;
     }
     return null;
 }
 
-// Advice for `text`, which the library says is not a date, for a reader
-// whose language writes dates in `order` ("mdy", "dmy", "ymd"), or null where
-// the page has nothing to add to the library's problem: { key, values,
-// named, date, suggestion }. `key` names the hint in the catalog, or is null
-// where the library's hint for its problem stands and the page only offers
-// `suggestion`; `values` are what it needs beyond the page's own; `named`
-// maps further values to the keys of the catalog's texts that name them;
-// `date` is the date that the hint names, { month, day, year, weekday }, or
-// null; `suggestion` is the text rewritten as a date of the calendar, or
-// null.
-export function adviceFor(text, calendar, order) {
+// The page's advice for `text`, which the library says is not a date, in
+// the language of `texts` (texts.js), by the calendar `calendar`
+// (calendar.js): { hint, suggestion }, the hint that says what is wrong
+// (null where the library's hint for its problem stands and the page only
+// offers the suggestion), and the text rewritten as a date of the
+// calendar, or null. Null where the page has nothing to add. It reads the
+// text rewritten: once without its look-alike and invisible characters,
+// where it has any, and once more in another order, where that is what
+// it may be.
+export function adviceFor(text, calendar, texts) {
     const plain = plainly(text);
     const whole = plain === text ? null : calendar.read(plain);
-    const other = isDate(whole) ? null : rewritten(plain, calendar, order);
+    const other = isDate(whole) ? null : rewritten(plain, calendar, texts.order);
     const suggestion = isDate(whole) ? plain : other?.suggestion ?? null;
-    const advice = (key, more = {}) => ({ key, values: {}, named: {}, date: null, suggestion, ...more });
+    const advice = (key, values = {}) => ({ hint: key === null ? null : texts.text(key, values), suggestion });
 
     const characters = [...text];
     const invisible = characters.findIndex((character) => kInvisible.has(character));
     if (invisible !== -1) {
-        const named = { character: `character.${kInvisible.get(characters[invisible])}` };
+        const character = texts.text(`character.${kInvisible.get(characters[invisible])}`);
         if (invisible === 0) {
-            return advice("hint.invisibleAtStart", { named });
+            return advice("hint.invisibleAtStart", { character });
         }
         if (invisible === characters.length - 1) {
-            return advice("hint.invisibleAtEnd", { named });
+            return advice("hint.invisibleAtEnd", { character });
         }
-        return advice("hint.invisibleAfter", { named, values: { before: characters.slice(0, invisible).join("") } });
+        return advice("hint.invisibleAfter", { character, before: texts.typed(characters.slice(0, invisible).join("")) });
     }
     for (const [lookalike, key] of [[kMinusLike, "hint.minusLookalike"], [kSlashLike, "hint.slashLookalike"],
         [kDigitLike, "hint.digitLookalike"]]) {
         const found = characters.find((character) => lookalike.test(character));
         if (found !== undefined) {
-            return advice(key, { values: { character: found } });
+            return advice(key, { character: texts.typed(found) });
         }
     }
     // White space at its ends is all that keeps the text from being a
@@ -164,8 +163,8 @@ export function adviceFor(text, calendar, order) {
         return advice(null);
     }
     if (other !== null) {
-        const { month, day, year, weekday } = other.reading;
-        return advice(`hint.${other.order}`, { values: { suggestion }, date: { month, day, year, weekday } });
+        const { month, day, year } = other.reading;
+        return advice(`hint.${other.order}`, { suggestion: texts.typed(suggestion), date: texts.date(day, month, year) });
     }
     return null;
 }

@@ -1,88 +1,136 @@
-// The month grid: a wall calendar of a month, six weeks tall, with the
-// date's day picked and today marked; turned by its buttons and keys, and
+// The month grid (the section .month): a wall calendar of a month, six
+// weeks tall, with the date's day picked and today marked, under its
+// title, with its weekday headers; turned by its buttons and keys, and
 // driven by keyboard as one Tab stop (the WAI-ARIA grid pattern). Its
-// calendar facts are the module's; its names, the texts of the page's
-// language.
+// calendar facts are the module's (calendar.js); its names, those of the
+// texts of the page's language (texts.js); its days, month.js's.
 import { announcerOf } from "./announce.js";
 import { dateText, dayStep, monthStep, today, yearStep } from "./dates.js";
 import { fillDay } from "./day-cell.js";
+import { dayFacts, monthLayout } from "./month.js";
+import { showWeekdays } from "./weekday-headers.js";
 
-const title = document.getElementById("month-title");
-const monthStatus = document.getElementById("month-status");
-const grid = document.getElementById("month");
-const weeks = grid.tBodies[0];
-const announceMonth = announcerOf(monthStatus);
-
-// The step buttons, by id: the month each leads to from a month, or null.
+// The step buttons, by id: the text that names each, and the month each
+// leads to from a month, or null.
 const kSteps = {
-    "previous-year": (calendar, month) => yearStep(calendar, month, -1),
-    "previous-month": (calendar, month) => monthStep(calendar, month, -1),
-    "next-month": (calendar, month) => monthStep(calendar, month, 1),
-    "next-year": (calendar, month) => yearStep(calendar, month, 1),
+    "previous-year": { key: "previousYear", step: (calendar, month) => yearStep(calendar, month, -1) },
+    "previous-month": { key: "previousMonth", step: (calendar, month) => monthStep(calendar, month, -1) },
+    "next-month": { key: "nextMonth", step: (calendar, month) => monthStep(calendar, month, 1) },
+    "next-year": { key: "nextYear", step: (calendar, month) => yearStep(calendar, month, 1) },
 };
 
-// The grid of `page` ({ calendar, texts }: its module and the texts of its
-// language, read as they are at each use). `pick(text)` takes a day picked
-// in the grid, as mm/dd/year.
-export function gridOf(page, pick) {
+// The parts of the grid's section, with its weekday headers and the names
+// of its step buttons in the language of `texts`.
+function frameOf(section, texts) {
+    const parts = {
+        title: section.querySelector("#month-title"),
+        status: section.querySelector("#month-status"),
+        table: section.querySelector("#month"),
+        steps: Object.fromEntries(Object.keys(kSteps).map((id) => [id, section.querySelector(`#${id}`)])),
+    };
+    for (const [id, button] of Object.entries(parts.steps)) {
+        button.setAttribute("aria-label", texts.text(kSteps[id].key));
+    }
+    showWeekdays(parts.table, texts);
+    return parts;
+}
+
+// Nothing can be answered: the grid keeps its frame and weekdays, under a
+// title that says why it is empty.
+export function showFailedGrid(section, texts) {
+    frameOf(section, texts).title.textContent = texts.text("failure.title");
+}
+
+// The grid in `section`, of the calendar `calendar`, in the language of
+// `texts`. `pick(text)` takes a day picked in the grid, as mm/dd/year.
+export function gridOf(section, { calendar, texts }, pick) {
+    const { title, status, table, steps } = frameOf(section, texts);
+    const weeks = table.tBodies[0];
+    const cells = [...weeks.rows].flatMap((row) => [...row.cells]);
+    const announceMonth = announcerOf(status);
     // The month shown, { year, month }; the date of the field, when it holds
     // one, { year, month, day }; and the day of the grid that Tab reaches.
-    let shown = null;
-    let date = null;
+    let shown = { year: today().year, month: today().month };
+    let picked = null;
     let focusDay = 1;
+    // What the cells show now: the month, the day picked and the day of the
+    // focus, and today; null before the first drawing.
+    let drawn = null;
     // The month of the last date the person settled on (opened, entered,
     // picked): the grid shows it while the text names no whole month and
     // year, so that the grid never depends on the way the text was typed.
-    let settledMonth = { year: today().year, month: today().month };
+    let settledMonth = shown;
 
-    const focusedCell = () => weeks.querySelector(`td[data-day="${focusDay}"]`);
+    const cellOf = (day) => cells[monthLayout(calendar, shown).first + day - 1];
 
     // Draws the month `shown` into the cells that are there: a screen reader
     // meets no cell removed and none added, and the focus moves from one
-    // cell to another. With `announce`, a screen reader hears the month's
-    // name, for the changes that the grid's own keys and buttons make.
+    // cell to another. Within the month drawn, only the days whose facts
+    // change are drawn again: a text that leaves the month, its day picked
+    // and the focus as they are changes nothing. With `announce`, a screen
+    // reader hears the month's name, for the changes that the grid's own
+    // keys and buttons make.
     function draw({ announce = false } = {}) {
-        const { calendar, texts } = page;
-        const { year, month } = shown;
-        const days = calendar.daysInMonth(month, year);
-        const first = calendar.weekdayNumberOf(1, month, year);
+        const { first, days } = monthLayout(calendar, shown);
         focusDay = Math.min(Math.max(focusDay, 1), days);
+        const now = today();
+        const sameMonth = drawn !== null && drawn.shown.year === shown.year && drawn.shown.month === shown.month
+            && dateText(drawn.now) === dateText(now);
         const hadFocus = weeks.contains(document.activeElement);
         // A step button with the focus, which may lose it as it is disabled
         // below (some browsers move the focus to the body at once).
-        const focusedStep = Object.hasOwn(kSteps, document.activeElement?.id) ? document.activeElement : null;
-
-        const monthName = texts.monthTitle(month, year);
-        if (title.textContent !== monthName) {
+        const focusedStep = Object.values(steps).find((button) => button === document.activeElement) ?? null;
+        const facts = { picked, focusDay, now };
+        const fill = (day) => fillDay(cells[first + day - 1], dayFacts(texts, shown, day, (first + day - 1) % 7, facts));
+        if (sameMonth) {
+            // The days picked and focused, before and now, that lie in it.
+            const pickedDay = (date) => (date !== null && date.year === shown.year && date.month === shown.month
+                ? date.day : null);
+            const changed = new Set();
+            if (pickedDay(drawn.picked) !== pickedDay(picked)) {
+                changed.add(pickedDay(drawn.picked)).add(pickedDay(picked));
+            }
+            if (drawn.focusDay !== focusDay) {
+                changed.add(drawn.focusDay).add(focusDay);
+            }
+            changed.delete(null);
+            // The day to have the focus first, and focused, so that the cell
+            // that had it never loses it to the page.
+            for (const day of [...changed].sort((a, b) => (b === focusDay) - (a === focusDay))) {
+                fill(day);
+                if (day === focusDay && hadFocus) {
+                    cells[first + day - 1].focus();
+                }
+            }
+        } else {
+            const monthName = texts.monthTitle(shown.month, shown.year);
             title.textContent = monthName;
             if (announce) {
                 announceMonth(monthName);
             }
-        }
-        // Always six weeks, the most a month spans, so that the grid keeps
-        // its height from month to month. The day to have the focus first,
-        // and focused, so that the cell that had it never loses it to the
-        // page.
-        const cells = [...weeks.rows].flatMap((row) => [...row.cells]);
-        const focusIndex = first + focusDay - 1;
-        const facts = { texts, shown, picked: date, focusDay, now: today() };
-        fillDay(cells[focusIndex], focusDay, facts);
-        if (hadFocus) {
-            cells[focusIndex].focus();
-        }
-        cells.forEach((cell, index) => {
-            const day = index - first + 1;
-            if (index !== focusIndex) {
-                fillDay(cell, day >= 1 && day <= days ? day : null, facts);
+            fill(focusDay);
+            if (hadFocus) {
+                cells[first + focusDay - 1].focus();
             }
-        });
-        for (const [id, step] of Object.entries(kSteps)) {
-            document.getElementById(id).disabled = step(calendar, shown) === null;
+            cells.forEach((cell, index) => {
+                const day = index - first + 1;
+                if (day !== focusDay) {
+                    if (day >= 1 && day <= days) {
+                        fill(day);
+                    } else {
+                        fillDay(cell, null);
+                    }
+                }
+            });
+            for (const [id, button] of Object.entries(steps)) {
+                button.disabled = kSteps[id].step(calendar, shown) === null;
+            }
         }
+        drawn = { shown, picked, focusDay, now };
         // A step button that has just reached the calendar's end passes its
         // focus to the grid, which can still move.
         if (focusedStep?.disabled) {
-            focusedCell().focus();
+            cellOf(focusDay).focus();
         }
     }
 
@@ -90,7 +138,7 @@ export function gridOf(page, pick) {
     // before or after it: then to the neighbouring month. Stays put at the
     // calendar's ends.
     function moveFocus(day) {
-        const target = dayStep(page.calendar, { ...shown, day: 1 }, day - 1);
+        const target = dayStep(calendar, { ...shown, day: 1 }, day - 1);
         if (target === null) {
             return;
         }
@@ -102,7 +150,7 @@ export function gridOf(page, pick) {
     // Shows the month that the step button `id` leads to, keeping the day
     // of the focus.
     function turn(id) {
-        const next = kSteps[id](page.calendar, shown);
+        const next = kSteps[id].step(calendar, shown);
         if (next !== null) {
             shown = next;
             draw({ announce: true });
@@ -113,14 +161,15 @@ export function gridOf(page, pick) {
 
     function onKey(event) {
         const cell = event.target.closest("td[data-day]");
-        if (cell === null) {
+        // Alt, Ctrl and Meta with a key are the browser's (Alt+Left is Back).
+        if (cell === null || event.altKey || event.ctrlKey || event.metaKey) {
             return;
         }
         const day = Number(cell.dataset.day);
         const column = cell.cellIndex;
         // Left and right as the reader sees them: in a right-to-left page
         // the next day lies to the left.
-        const forward = getComputedStyle(grid).direction === "rtl" ? -1 : 1;
+        const forward = getComputedStyle(table).direction === "rtl" ? -1 : 1;
         const byKey = {
             ArrowLeft: () => moveFocus(day - forward),
             ArrowRight: () => moveFocus(day + forward),
@@ -140,38 +189,36 @@ export function gridOf(page, pick) {
     }
 
     // The buttons and the days answer clicks, the days keys too.
-    for (const id of Object.keys(kSteps)) {
-        document.getElementById(id).addEventListener("click", () => turn(id));
+    for (const [id, button] of Object.entries(steps)) {
+        button.addEventListener("click", () => turn(id));
     }
-    weeks.addEventListener("click", (event) => {
+    // On the table, not its body: Firefox makes an element that listens to
+    // clicks an object of its own for screen readers, between the table
+    // and its rows.
+    table.addEventListener("click", (event) => {
         const cell = event.target.closest("td[data-day]");
         if (cell !== null) {
             pickDay(Number(cell.dataset.day));
         }
     });
-    weeks.addEventListener("keydown", onKey);
+    table.addEventListener("keydown", onKey);
 
     return {
-        // Shows the month of a reading of the field (calendar.read's): its
-        // month and year wherever both can be read, also when the day
-        // cannot (02/29/2001 shows February 2001), and otherwise the month
-        // of the last date settled on; its day picked when it is a date.
-        follow({ name, month, day, year }) {
-            shown = month !== 0 && year !== 0 ? { year, month } : settledMonth;
-            if (name !== "") {
-                date = { year, month, day };
-                focusDay = day;
-            } else {
-                date = null;
+        // Shows `month`, the month of a reply (reply.js's: { year, month },
+        // or null where the text names none, for the month of the last date
+        // settled on), with `date`, the date of the field or null, picked.
+        follow(month, date) {
+            shown = month ?? settledMonth;
+            picked = date;
+            if (date !== null) {
+                focusDay = date.day;
             }
             draw();
         },
-        // The reading of a date the person is done with: the grid keeps its
-        // month while the text names none.
-        settle({ month, year }) {
-            if (month !== 0 && year !== 0) {
-                settledMonth = { year, month };
-            }
+        // The month of a date the person is done with, or null: the grid
+        // keeps it while the text names none.
+        settle(month) {
+            settledMonth = month ?? settledMonth;
         },
     };
 }

@@ -3,19 +3,25 @@
 // offer, the history and the grid to one another; then makes the page
 // installable and keeps it for use offline. Every calendar fact comes from
 // the module (calendar.js), every word from the catalog of the page's
-// language (texts.js); the modules beside this one show them.
+// language (texts.js). What the page shows and says for a text is
+// reply.js's; each part of the screen is shown by a module of its own,
+// started here with its elements: the field and its hint (field.js), the
+// answer (answer.js), the announcement (announcement.js), the grid
+// (grid.js) and the page's language (languages.js).
 import { loadCalendar } from "../module/calendar.js";
 import { addressOf, textOfAddress } from "./address.js";
-import { answerOf, showFailure } from "./answer.js";
+import { announcementOf } from "./announcement.js";
+import { answerOf } from "./answer.js";
 import { dateText, today } from "./dates.js";
-import { gridOf } from "./grid.js";
-import { closeListWhenLeft, english, keepChoice, loadLanguage } from "./languages.js";
+import { fieldOf } from "./field.js";
+import { gridOf, showFailedGrid } from "./grid.js";
+import { languagesOf } from "./languages.js";
+import { replyTo } from "./reply.js";
 import { textsOf } from "./texts.js";
-import { keepWeekdaysFitted } from "./weekday-headers.js";
 
 // The calendar module; on failure, what failed: { key, values } of its text.
 async function fetchCalendar() {
-    const url = new URL("calendar.wasm", import.meta.url);
+    const url = new URL("../module/calendar.wasm", import.meta.url);
     const file = url.pathname.split("/").pop();
     let response;
     try {
@@ -70,45 +76,65 @@ function registerWorkerWhenIdle() {
 }
 
 async function start() {
-    // What the modules of the page share: the calendar, once it is loaded,
-    // and the texts of the page's language (English until its catalog has
-    // come) with its tag.
-    const page = {
-        calendar: null,
-        texts: textsOf(english.catalog, english.names),
-        lang: document.documentElement.lang,
-    };
-    const field = document.getElementById("date");
-    closeListWhenLeft();
+    const byId = (id) => document.getElementById(id);
+    // What the build wrote into the page: the English texts ({ catalog,
+    // names, limits }), and the languages with the key of the reader's choice.
+    const english = JSON.parse(byId("language").textContent);
+    const { choiceKey, languages } = JSON.parse(byId("languages").textContent);
+    const language = languagesOf(document.documentElement, document.querySelector("details.languages"),
+        { languages, choiceKey, english: textsOf(english.catalog, english.names), limits: english.limits });
 
-    keepWeekdaysFitted();
-    const [module] = await Promise.allSettled([fetchCalendar(), loadLanguage(page)]);
+    const [module, { value: texts }] = await Promise.allSettled([fetchCalendar(), language.load()]);
+    const announcement = announcementOf(byId("announcement"));
     if (module.status === "rejected") {
-        showFailure(page.texts, module.reason);
+        const { key, values } = module.reason;
+        const file = texts.typed(values.file);
+        const message = texts.text("failure.message",
+            { problem: texts.text(key, { ...values, file }), advice: texts.text("failure.advice", { file }) });
+        fieldOf(byId("ask"), { typed() {}, entered() {}, taken() {} }).fail(message);
+        showFailedGrid(document.querySelector("section.month"), texts);
+        announcement.fail(texts.text("announcement.failure", { title: texts.text("failure.title"), message }));
         return;
     }
-    page.calendar = module.value;
+    const calendar = module.value;
+    const answer = answerOf(byId("answer"));
+    const replyOf = (text) => replyTo(text, calendar, texts);
 
-    const address = addressOf(field);
-    const answer = answerOf(page);
-    // Answers the field's text, read once, and the grid shows its month.
-    const answerField = (reading = answer.read()) => grid.follow(answer.show(reading));
-    // Answers the field's text as a date the person is done with: the grid
-    // keeps its month while the text names none.
-    const answerSettled = () => {
-        const reading = answer.read();
-        grid.settle(reading);
-        answerField(reading);
+    // Shows the reply to `text`, the field's, and gives it: the grid shows
+    // its month. Where the person is done with the text (`settled`: entered,
+    // picked, taken, or gone back to), the grid keeps its month while the
+    // texts after it name none.
+    const show = (text, { settled = false } = {}) => {
+        const reply = replyOf(text);
+        if (settled) {
+            grid.settle(reply.month);
+        }
+        field.show(reply);
+        answer.show(reply);
+        grid.follow(reply.month, reply.date);
+        return reply;
     };
+    const told = (id) => field.told(id);
     // A date picked in the grid or taken from the offer: answered, and heard
     // at once, as on Enter.
     const choose = (text) => {
         address.chosen(text);
-        field.value = text;
-        answerSettled();
-        answer.announceNow();
+        field.set(text);
+        announcement.now(show(text, { settled: true }).told, told);
     };
-    const grid = gridOf(page, choose);
+    const field = fieldOf(byId("ask"), {
+        typed(text) {
+            announcement.soon(show(text).told, told);
+            address.typed(text);
+        },
+        entered(text) {
+            announcement.now(show(text, { settled: true }).told, told);
+            address.entered(text);  // now, not after the pause
+        },
+        taken: choose,
+    });
+    const address = addressOf(field.text);
+    const grid = gridOf(document.querySelector("section.month"), { calendar, texts }, choose);
 
     // Answered on screen only: a screen reader says what a page opened
     // holds as it reads it, and a weekday alone, heard as the page opens,
@@ -117,39 +143,36 @@ async function start() {
     // holds the browser up long; the page answers once all of it is there,
     // and then takes what is typed.
     const nextTask = () => new Promise((resolve) => setTimeout(resolve));
-    field.value = textOfAddress() || dateText(today());
-    const opened = answer.read();
-    grid.settle(opened);
+    const opened = textOfAddress() || dateText(today());
+    field.set(opened);
+    const reply = replyOf(opened);
+    grid.settle(reply.month);
     await nextTask();
-    grid.follow(opened);
+    grid.follow(reply.month, reply.date);
     await nextTask();
-    answer.show(opened);
+    field.show(reply);
+    answer.show(reply);
     // When the page first answered, on the clock that starts at navigation:
     // for the timing benchmark, in any browser.
     performance.mark("datewheel:first-answer");
 
-    field.addEventListener("input", () => {
-        answerField();
-        answer.announceSoon();
-        address.typed(field.value);
-    });
-    document.getElementById("ask").addEventListener("submit", (event) => {
-        event.preventDefault();
-        answerSettled();
-        answer.announceNow();
-        address.entered(field.value);  // now, not after the pause
-    });
-    document.getElementById("use-suggestion").addEventListener("click", () => {
-        choose(answer.suggestion());
-        field.focus();
-    });
+    // Back and Forward: the date of the address, heard whole, since the
+    // person did not type it; also where they lead to this page from
+    // another (the page opened anew, or as it was left).
     window.addEventListener("popstate", () => {
         address.followed();
-        field.value = textOfAddress() || dateText(today());
-        answerSettled();
-        answer.announceSoon();
+        const text = textOfAddress() || dateText(today());
+        field.set(text);
+        announcement.soon(show(text, { settled: true }).toldWhole, told);
     });
-    keepChoice();
+    if (performance.getEntriesByType("navigation")[0]?.type === "back_forward") {
+        announcement.soon(reply.toldWhole, told);
+    }
+    window.addEventListener("pageshow", (event) => {
+        if (event.persisted) {
+            announcement.soon(replyOf(field.text()).toldWhole, told);
+        }
+    });
 
     // What makes the page installable as an app, which its first paint and
     // answer do not wait for.

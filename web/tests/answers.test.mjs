@@ -11,69 +11,28 @@ import {
 
 const pages = pagesForTests();
 
-// Typed key by key, these are some 200 keystrokes in a few seconds. WebKit
-// refuses a page's 101st change of its address within 10 seconds, and the
-// page used to change it at every keystroke before answering: from the
-// tenth date on, WebKit showed the usage line.
-test("names the weekday of every date of the program's table", async () => {
-    const { page, problems } = await pages.open();
-    const table = [
-        ["12/25/2000", "Monday"],
-        ["01/01/2000", "Saturday"],
-        ["05/04/2012", "Friday"],
-        ["02/29/1900", "Wednesday"],
-        ["01/01/1900", "Sunday"],  // a Monday on a wall calendar
-        ["03/01/1900", "Thursday"],
-        ["02/29/2100", "Monday"],
-        ["01/01/1", "Sunday"],
-        ["01/01/0001", "Sunday"],
-        ["01/07/1", "Saturday"],
-        ["12/31/-1", "Saturday"],
-        ["12/25/-1", "Sunday"],
-        ["02/29/-1", "Monday"],
-        ["01/01/-1", "Friday"],
-        ["12/31/-2", "Thursday"],
-        ["12/25/000000000000000000002000", "Monday"],
-        ["01/01/999999999", "Monday"],
-        ["12/31/999999999", "Monday"],
-        ["01/01/-999999999", "Thursday"],
+// One text of each kind, typed: a date, a problem that the library names,
+// one that the page's advice names, with the text it offers, the library's
+// problem with the page's offer, a text that no offer mends, and an empty
+// field. What the page shows and says for every text is reply.test.mjs's,
+// in node: here, that the page shows it.
+test("shows the weekday of a date, and for anything else the usage line with its hint and offer", async () => {
+    const { page, problems } = await pages.open("index.html#12/25/2000");
+    const texts = [
+        ["12/31/-1", "Saturday", null, null],
+        ["02/29/2001", kUsage, "2001 is not a leap year: February 2001 has 28 days.", null],
+        ["2000-12-25", kUsage, "That looks like December 25, 2000, written with the year first. Here the month must "
+            + "come first: 12/25/2000.", "Use 12/25/2000"],
+        [" 12/25/2000", kUsage, "The date must start with the month: delete the space before it.", "Use 12/25/2000"],
+        ["2001-02-29", kUsage, "The month must be from 01 to 12.", null],
+        ["", kUsage, "Enter a date as mm/dd/year, for example 12/25/2000.", null],
     ];
-    for (const [date, name] of table) {
-        await typeDate(page, date);
-        const shown = await state(page);
-        assert.equal(shown.answer, name, date);
-        assert.equal(shown.hintShown, false, date);
-    }
-    assert.deepEqual(problems, []);
-});
-
-test("answers anything else with the usage line, and a hint that says what is wrong", async () => {
-    const { page, problems } = await pages.open();
-    const rejections = [
-        ["02/29/2001", "2001 is not a leap year: February 2001 has 28 days."],
-        ["02/29/-2", "2 BC (-2) is not a leap year: February 2 BC (-2) has 28 days."],
-        ["04/31/2000", "April 2000 has 30 days."],
-        ["02/30/2000", "February 2000 has 29 days."],
-        ["12/00/2000", "In December 2000, the day must be from 01 to 31."],
-        ["12/25/", "The year must come after the second slash, for example 12/25/2000."],
-        ["12/25/-0", "The year must not be 0: the year before 1 is -1."],
-        ["12/25/0000", "The year must not be 0: the year before 1 is -1."],
-        ["12/25/1000000000", "The year must be 999,999,999 or earlier."],
-        ["12/25/-1000000000", "The year must be -999,999,999 or later."],
-        ["13/13/2000", "The month must be from 01 to 12."],
-        ["1a/01/2000", "The month must have 2 digits, from 01 to 12."],
-        ["12/2x/2000", "The day must have 2 digits, from 01 to 31."],
-        ["12/25 2000", "There must be a slash after the day, for example 12/25/2000."],
-        ["12/25/+5", "The year must have only digits, with a minus sign before a year BC."],
-        ["", "Enter a date as mm/dd/year, for example 12/25/2000."],
-    ];
-    for (const [text, hint] of rejections) {
+    for (const [text, answer, hint, offer] of texts) {
         await typeDate(page, text);
         const shown = await state(page);
-        assert.equal(shown.field, text);
-        assert.equal(shown.answer, kUsage, JSON.stringify(text));
-        assert.equal(shown.hintShown, true, JSON.stringify(text));
-        assert.equal(shown.hint, hint, JSON.stringify(text));
+        const offered = await page.$eval("#suggestion", (box) => (box.hidden ? null : box.textContent.trim()));
+        assert.deepEqual([shown.field, shown.answer, shown.hintShown ? shown.hint : null, offered],
+            [text, answer, hint, offer], JSON.stringify(text));
     }
     // The problem told, on Enter, is the field's error message.
     await page.keyboard.press("Enter");
@@ -83,60 +42,6 @@ test("answers anything else with the usage line, and a hint that says what is wr
         errorOfField: document.getElementById("date").getAttribute("aria-errormessage"),
     }));
     assert.deepEqual(placed, { inAnswer: false, errorOfField: "announcement" });
-    assert.deepEqual(problems, []);
-});
-
-// The hints used to name the library's first problem only: a minus sign
-// typed for the hyphen-minus was told to put "a minus sign in front",
-// which it had; a no-break space at the end, that the year has digits
-// only; 2000-12-25, that the month runs from 01 to 12.
-test("names the real mistake, and offers the text rewritten as a date", async () => {
-    const { page, problems } = await pages.open("index.html#12/25/2000");
-    const rejections = [
-        ["12/25/\u22121", "Type the minus sign before the year with the - key: the text has “\u2212” instead.",
-            "12/25/-1"],
-        ["12/25/\u20131", "Type the minus sign before the year with the - key: the text has “\u2013” instead.",
-            "12/25/-1"],
-        ["\uFF11\uFF12/25/2000", "Type the digits with the 0 to 9 keys: “\uFF11” looks like a digit, but it is a different character.",
-            "12/25/2000"],
-        ["12\u221525/2000", "Type the slashes with the / key: “\u2215” looks like a slash, but it is a different character.",
-            "12/25/2000"],
-        ["12/25/2000\u00a0", "The text ends with an invisible character, a no-break space: delete it.", "12/25/2000"],
-        ["\u200b12/25/2000", "The text starts with an invisible character, a zero-width space: delete it.",
-            "12/25/2000"],
-        ["12/25\u200b/2000", "The text has an invisible character, a zero-width space, after “12/25”: delete it.",
-            "12/25/2000"],
-        ["12/25/2000 ", "The date must end with the year: delete the space after it.", "12/25/2000"],
-        [" 12/25/2000", "The date must start with the month: delete the space before it.", "12/25/2000"],
-        ["2000-12-25", "That looks like December 25, 2000, written with the year first. Here the month must come first: "
-            + "12/25/2000.", "12/25/2000"],
-        ["2000/12/25", "That looks like December 25, 2000, written with the year first. Here the month must come first: "
-            + "12/25/2000.", "12/25/2000"],
-        ["25/12/2000", "That looks like December 25, 2000, written with the day first. Here the month must come first: "
-            + "12/25/2000.", "12/25/2000"],
-        ["25.12.2000", "That looks like December 25, 2000, written with the day first. Here the month must come first: "
-            + "12/25/2000.", "12/25/2000"],
-        ["13/01/2000", "That looks like January 13, 2000, written with the day first. Here the month must come first: "
-            + "01/13/2000.", "01/13/2000"],
-        ["1/5/2000", "The month and the day must have 2 digits each, with slashes between them: 01/05/2000.",
-            "01/05/2000"],
-        ["12-25-2000", "The month and the day must have 2 digits each, with slashes between them: 12/25/2000.",
-            "12/25/2000"],
-        // Rewritten, it would still be no date: no offer.
-        ["2001-02-29", "The month must be from 01 to 12.", null],
-    ];
-    for (const [text, hint, offered] of rejections) {
-        await typeDate(page, text);
-        const shown = await state(page);
-        assert.equal(shown.answer, kUsage, JSON.stringify(text));
-        assert.equal(shown.hint, hint, JSON.stringify(text));
-        const offer = await page.$eval("#suggestion", (box) => (box.hidden ? null : box.textContent.trim()));
-        assert.equal(offer, offered === null ? null : `Use ${offered}`, JSON.stringify(text));
-    }
-    // 05/06/2000 reads both ways, and is a date already: no advice at all.
-    await typeDate(page, "05/06/2000");
-    assert.deepEqual([(await state(page)).hintShown, await page.$eval("#suggestion", (box) => box.hidden)],
-        [false, true]);
     assert.deepEqual(problems, []);
 });
 
@@ -213,17 +118,16 @@ test("announces the answer for the text typed once typing pauses, or at once on 
         await typeDate(page, "02/29/2001");
         await page.keyboard.press("Enter");
         await framesLater(page);
-        // What is wrong comes first; the program's usage line after it.
-        assert.equal((await state(page)).announcement,
-            `2001 is not a leap year: February 2001 has 28 days. ${kUsage}`);
+        // What is wrong, in the page's words: not the usage line, in English.
+        assert.equal((await state(page)).announcement, "2001 is not a leap year: February 2001 has 28 days.");
         assert.deepEqual(problems, []);
     });
 
 // A module that could not be loaded used to leave a technical message in
 // 28 px bold, with no advice, and an empty grid whose title was empty too.
 for (const [failure, damage, said] of [
-    ["answers 404", null, /^The server answered 404 for calendar\.[0-9a-f]{10}\.wasm\./],
-    ["is damaged", "not a module", /^The file calendar\.[0-9a-f]{10}\.wasm is damaged\./],
+    ["answers 404", null, /^The server answered 404 for calendar\.[A-Z2-7]{8}\.wasm\./],
+    ["is damaged", "not a module", /^The file calendar\.[A-Z2-7]{8}\.wasm is damaged\./],
 ]) {
     test(`says what failed and what to do when the calendar ${failure}, and keeps the page's shape`, async () => {
         await withSiteAndBrowser({ site: { site: await brokenSite(damage) } }, async (browser, server) => {
@@ -249,7 +153,7 @@ for (const [failure, damage, said] of [
             assert.ok(shown.gridHeight > 200, `the grid is ${shown.gridHeight} px tall`);
             assert.ok(shown.fontSize < 20, `the message is in ${shown.fontSize} px`);
             // The failed request itself is all that went wrong.
-            assert.ok(problems.every((problem) => /calendar\.[0-9a-f]+\.wasm|status of 404/.test(problem)),
+            assert.ok(problems.every((problem) => /calendar\.[A-Z2-7]+\.wasm|status of 404/.test(problem)),
                 String(problems));
         });
     });

@@ -113,8 +113,9 @@ const breachWatchers = new Map();  // origin -> Set of openPage's problems
 // again as a header that only reports, to this server, which tells the
 // pages that openPage opens of each breach. With `log`, every answer
 // is added to it as { file, status, bytes, conditional }: the bytes of the
-// body sent, and whether the request carried an ETag to revalidate.
-export async function serveSite({ own = false, host = false, site = builtSite, log = null } = {}) {
+// body sent, and whether the request carried an ETag to revalidate. With
+// `port`, it serves on that port.
+export async function serveSite({ own = false, host = false, site = builtSite, log = null, port = 0 } = {}) {
     if (process.env.DATEWHEEL_ORIGIN && !own) {
         return { origin: process.env.DATEWHEEL_ORIGIN.replace(/\/$/, ""), close: async () => {} };
     }
@@ -173,7 +174,7 @@ export async function serveSite({ own = false, host = false, site = builtSite, l
             answer(200, { "Content-Type": type, "Cache-Control": "no-store", ...reported }, body);
             return;
         }
-        const named = /\.[0-9a-f]{10}\.\w+$/.test(file);
+        const named = /\.[A-Z2-7]{8}\.\w+$/.test(file);
         const etag = `"${createHash("sha256").update(body).digest("hex").slice(0, 16)}"`;
         const headers = {
             "Content-Type": type,
@@ -198,7 +199,7 @@ export async function serveSite({ own = false, host = false, site = builtSite, l
         }
         answer(200, headers, body);
     });
-    await new Promise((resolve) => server.listen(0, "127.0.0.1", resolve));
+    await new Promise((resolve, reject) => server.once("error", reject).listen(port, "127.0.0.1", resolve));
     origin = `http://127.0.0.1:${server.address().port}`;
     return {
         origin,

@@ -109,7 +109,7 @@ test("names each file of the site by its contents, but the page, its worker and 
     const fixed = ["index.html", "manifest.webmanifest", "sw.js"];
     assert.deepEqual(files.filter((file) => fixed.includes(file)), fixed);
     for (const file of files.filter((name) => !fixed.includes(name))) {
-        assert.match(file, /^[a-z]+(-[a-zA-Z-]+)?\.[0-9a-f]{10}\.(js|wasm|svg|json)$/);
+        assert.match(file, /^[a-z]+(-[a-zA-Z-]+)?\.[A-Z2-7]{8}\.(js|wasm|svg|json)$/);
     }
     let total = 0;
     for (const file of files) {

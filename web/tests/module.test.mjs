@@ -17,7 +17,7 @@ import { site } from "./browser.mjs";
 // taken from web/, whose package.json tells node that it is an ES module;
 // the site's copy is the same file.
 const { loadCalendar } = await import("../module/calendar.js");
-const module = (await readdir(site)).find((file) => /^calendar\.[0-9a-f]+\.wasm$/.test(file));
+const module = (await readdir(site)).find((file) => /^calendar\.[A-Z2-7]+\.wasm$/.test(file));
 const calendar = await loadCalendar(await readFile(path.join(site, module)));
 
 // The answer of the native program `program` for each line of `lines`

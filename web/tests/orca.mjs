@@ -31,7 +31,9 @@ import { engine, launchBrowser, openPage, waitWithin } from "./browser.mjs";
 
 const kStartLimit = 60_000;  // ms: Orca, the bus or the display not up by then is a failure
 const kCommandLimit = 10_000;  // ms, for each xdotool command
+const kStepLimit = 20_000;  // ms, for what a step waits for
 const kCustomizations = fileURLToPath(new URL("orca-customizations.py", import.meta.url));
+const kAccessibilityTree = fileURLToPath(new URL("accessibility-tree.py", import.meta.url));
 
 // Why Orca cannot run here, or null where it can.
 export function screenReaderMissing() {
@@ -240,6 +242,12 @@ export async function startScreenReader(origin, address) {
             await waitWithin(kStartLimit, page, () => document.getElementById("answer")?.value);
         };
         const { page, problems } = await openPage(desktop.browser, origin, address, { width: null, page: first, load });
+        // Types the address of `other`, of the site, into the address bar.
+        desktop.typeAddress = async (other) => {
+            await xdotool("key", "ctrl+l");
+            await xdotool("type", "--delay", "20", `${origin}/${other}`);
+            await xdotool("key", "Return");
+        };
         Object.assign(desktop, { page, problems });
         await installClock(page);
         // How long each part took to start, in ms.
@@ -277,18 +285,26 @@ const kMark = "datewheel test mark";
 // The clock also counts the keys that reach the page (their keyup), so that
 // a step waits until the page has handled every key it sent, and keeps the
 // time at which the last one went down, when the page began to handle it.
+// Installed again on each page the browser goes to (heardAcross): a page
+// that the browser kept as it was left (its back-forward cache) has it
+// still, and its count starts again.
 function installClock(page) {
     return page.evaluate(() => {
-        const clock = document.createElement("p");
-        clock.id = "test-clock";
-        clock.className = "visually-hidden";
-        clock.setAttribute("aria-live", "polite");
-        document.body.append(clock);
-        window.testKeys = { up: 0, lastDown: 0 };
-        window.addEventListener("keydown", () => {
-            window.testKeys.lastDown = Date.now();
-        }, true);
-        window.addEventListener("keyup", () => ++window.testKeys.up, true);
+        if (document.getElementById("test-clock") === null) {
+            const clock = document.createElement("p");
+            clock.id = "test-clock";
+            clock.className = "visually-hidden";
+            clock.setAttribute("aria-live", "polite");
+            document.body.append(clock);
+        }
+        if (window.testKeys === undefined) {
+            window.testKeys = { up: 0, lastDown: 0 };
+            window.addEventListener("keydown", () => {
+                window.testKeys.lastDown = Date.now();
+            }, true);
+            window.addEventListener("keyup", () => ++window.testKeys.up, true);
+        }
+        window.testKeys.up = 0;
     });
 }
 
@@ -305,14 +321,15 @@ async function mark(desktop) {
     return text;
 }
 
-// What Orca says about `action` (a function): the utterances after it,
-// { time, text }, in order, up to the test's next mark, which is set once
+// What Orca says about `action` (a function): the utterances after it (or
+// after the transcript's first `from`), { time, text }, in order, up to the
+// test's next mark, which is set once
 // `until(texts)` holds for the texts said since (run in node; it may ask
 // the page whether it has done what the action asks). Fails after `limit`
 // ms, with what was said.
-export async function heard(desktop, action, { until = async () => true, limit = 20_000 } = {}) {
+export async function heard(desktop, action, { until = async () => true, limit = kStepLimit, from = null } = {}) {
     await desktop.refresh();
-    const start = desktop.transcript.length;
+    const start = from ?? desktop.transcript.length;
     await action();
     const deadline = Date.now() + limit;
     const said = () => desktop.transcript.slice(start);
@@ -343,6 +360,32 @@ export async function heard(desktop, action, { until = async () => true, limit =
         }
         await sleep(100);
     }
+}
+
+// The tables of the browser's pages as Orca gets them over AT-SPI
+// (accessibility-tree.py): [{ name, rows, columns, children }], each child
+// { role, children: [role] }.
+export async function tablesOf(desktop) {
+    const printed = await new Promise((resolve, reject) => {
+        execFile("/usr/bin/python3", [kAccessibilityTree], { env: desktop.env, timeout: kCommandLimit }, (error, stdout) =>
+            (error ? reject(new Error(`accessibility-tree.py: ${error.message}`)) : resolve(stdout)));
+    });
+    return JSON.parse(printed);
+}
+
+// What Orca says about `action`, which takes the browser to another page
+// (an address typed, Back to another page), as heard() does: once the page
+// that `arrived()` (run in the page) tells is there, `then()` is done in it
+// (Firefox leaves the focus in its address bar after an address typed, and
+// Orca then speaks no live region of the page), and `until` holds.
+export async function heardAcross(desktop, action, { arrived, then = async () => {}, until = async () => true }) {
+    await desktop.refresh();
+    const from = desktop.transcript.length;
+    await action();
+    await waitWithin(kStepLimit, desktop.page, arrived);
+    await installClock(desktop.page);
+    desktop.keysSent = 0;
+    return heard(desktop, then, { until, from });
 }
 
 // Presses keys as a person does (xdotool's names: "Tab", "Return",

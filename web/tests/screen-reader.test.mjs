@@ -7,7 +7,9 @@ import assert from "node:assert/strict";
 import { after, before, test } from "node:test";
 
 import { engine, serveSite } from "./browser.mjs";
-import { clickOn, heard, lastKeyDown, press, screenReaderMissing, startScreenReader, type } from "./orca.mjs";
+import {
+    clickOn, heard, heardAcross, lastKeyDown, press, screenReaderMissing, startScreenReader, tablesOf, type,
+} from "./orca.mjs";
 
 const kFormat = "Month and day with two digits each, then the year: 12/25/2000. Years BC take a minus sign: "
     + "12/25/-1 is December 25, 1 BC.";
@@ -52,6 +54,12 @@ function step(name, body) {
         const said = [];
         const listen = async (action, options) => {
             const utterances = (await heard(desktop, action, options)).map(({ text }) => text);
+            said.push(...utterances);
+            return utterances;
+        };
+        // The same, for an action that takes the browser to another page.
+        listen.across = async (action, options) => {
+            const utterances = (await heardAcross(desktop, action, options)).map(({ text }) => text);
             said.push(...utterances);
             return utterances;
         };
@@ -108,6 +116,15 @@ step("opening the page: what Orca says of a page, and no weekday", async (listen
     // Neither the answer alone nor a day of the grid, which Orca read when it
     // followed the grid's selection away from the page's start.
     assert.deepEqual(said.filter((text) => kWeekday.test(text)), []);
+    // Orca parked on the choice of languages, the page's first element, a
+    // widget that it reads in focus mode, and the first Tab was silent.
+    assert.ok(!said.includes("Focus mode"), "Orca starts on the page's content, in browse mode");
+});
+
+step("the first Tab: the choice of languages", async (listen) => {
+    const said = await listen(() => press(desktop, "Tab"),
+        { until: async () => page().evaluate(() => document.activeElement.id === "language-choice") });
+    assert.ok(said.some((text) => text.includes("Language: English")), "the choice of languages heard");
 });
 
 step("a date typed: its weekday, once, after the pause", async (listen) => {
@@ -176,15 +193,21 @@ step("the grid: the picked day by its whole date, and selected", async (listen) 
 // alone ("26.", "Tue column header 26.").
 const kDayHeard = /\b(?:Sunday|Monday|Tuesday|Wednesday|Thursday|Friday|Saturday), \w+ \d+, -?\d+|(?:^|header )\d{1,2}\.?$/;
 
-step("the grid: each day moved to heard first, by its whole date", async (listen) => {
+// Each move said its weekday twice, by the column's header and in the day's
+// name: "Wed column header Wednesday, December 27, 2000".
+step("the grid: each day moved to heard first, by its whole date, once, with no column header", async (listen) => {
     const moves = [["Right", "Tuesday, December 26, 2000"], ["Down", "Tuesday, January 2, 2001"],
         ["Up", "Tuesday, December 26, 2000"]];
     const heardFirst = [];
+    const headers = [];
     for (const [key, day] of moves) {
         const said = await listen(() => press(desktop, key), { until: async () => await focusedDay() === day });
         heardFirst.push(said.find((text) => kDayHeard.test(text))?.match(kDayHeard)[0]);
+        assert.equal(count(said, day), 1, `${day} heard once`);
+        headers.push(...said.filter((text) => text.includes("column header")));
     }
     assert.deepEqual(heardFirst, moves.map(([, day]) => day));
+    assert.deepEqual(headers, []);
 });
 
 step("the grid: a month turned by Page Down heard", async (listen) => {
@@ -197,6 +220,48 @@ step("the grid: a day picked with Enter, its weekday", async (listen) => {
     const said = await listen(() => press(desktop, "Return"),
         { until: async () => await fieldHolds("01/26/2001") && await paused() });
     assert.equal(weekdayAlone(said, "Friday"), 1);
+});
+
+// Alt+Left in the grid moved a day instead of going back, and Back was heard
+// as a weekday alone, never saying which date the page is on now.
+step("Alt+Left from a day of the grid: back to the date before, heard whole", async (listen) => {
+    const said = await listen(() => press(desktop, "alt+Left"),
+        { until: async () => await fieldHolds("12/25/2000") && await paused() });
+    assert.ok(said.some((text) => text.includes("Monday, December 25, 2000")), "the date and its weekday heard");
+});
+
+// In Firefox, the grid of the Arabic page was a table of one row, its 42
+// days under its body; and every hint was heard with the program's usage
+// line, in English.
+step("the page in Arabic: its grid a table of its weeks, a problem heard in Arabic", async (listen) => {
+    await listen.across(() => desktop.typeAddress("index.html?lang=ar#01/26/2001"), {
+        arrived: () => document.documentElement.lang === "ar" && !document.documentElement.classList.contains("translating")
+            && document.getElementById("answer").value !== "",
+        then: () => clickOn(desktop, "#date"),
+        until: async () => page().evaluate(() => document.activeElement.id === "date"),
+    });
+    const [grid] = await tablesOf(desktop);
+    assert.deepEqual({ rows: grid.rows, columns: grid.columns, children: grid.children.map(({ role, children }) =>
+        [role, children.length]) }, { rows: 6, columns: 7, children: Array(6).fill(["table row", 7]) });
+    const { said } = await retype(listen, "02/29/2001");
+    const hint = await page().$eval("#hint-text", (element) => element.textContent);
+    assert.match(hint, /\p{Script=Arabic}/u);
+    assert.equal(count(said, hint), 1, "the hint heard once");
+    assert.equal(count(said, "Usage"), 0, "no English usage line");
+});
+
+step("Back in the Arabic page, and from it to the English one: the date shown, heard whole", async (listen) => {
+    // First to the date that the Arabic page opened at.
+    const said = await listen(() => press(desktop, "alt+Left"),
+        { until: async () => await fieldHolds("01/26/2001") && await paused() });
+    const told = await page().$eval("#announcement", (region) => region.textContent.trim());
+    assert.match(told, /\p{Script=Arabic}.*2001/u);
+    assert.equal(count(said, told), 1, "the date and its weekday heard, in Arabic");
+    // Then to the English page: Chromium's as it was left, Firefox's opened anew.
+    await listen.across(() => press(desktop, "alt+Left"), {
+        arrived: () => document.documentElement.lang === "en" && document.getElementById("answer").value === "Monday",
+        until: async (heardThere) => heardThere.some((text) => text.includes("Monday, December 25, 2000")),
+    });
 });
 
 test("no problem on the page", { skip: missing ?? false }, () => {

@@ -4,15 +4,16 @@
 // English (written into index.html) and in another language (its catalog's
 // own file), in the built files and in the browser. It refuses a catalog
 // without a hint for a problem that the library names; a page that meets
-// one all the same still answers. The module keeps its place beside the
-// loader, where the loader finds it by itself.
+// one all the same still answers. The page preloads the modules that its
+// script imports. The module keeps its place beside the loader, where the
+// loader finds it by itself.
 import assert from "node:assert/strict";
 import { createHash } from "node:crypto";
 import { readdir, readFile, writeFile } from "node:fs/promises";
 import path from "node:path";
 import { test } from "node:test";
 
-import { kUsage, openPage, rebuiltSite, siteCopy, state, typeDate, waitFor, withSiteAndBrowser } from "./browser.mjs";
+import { kUsage, openPage, rebuiltSite, site, siteCopy, state, typeDate, waitFor, withSiteAndBrowser } from "./browser.mjs";
 
 // Each of String.replace's patterns, and a placeholder-like "$" or two.
 const kPatterns = "$& $' $` $1 $2 $$ $<name> $";
@@ -73,24 +74,23 @@ for (const [lang, problem] of [["en", "leapDayInCommonYear"], ["de", "yearZero"]
 }
 
 // The page's modules ship as one, which imports the module's loader: the
-// build refuses a page that preloads other modules than that one, whether
-// it leaves the loader out (fetched only once page.js has come) or
-// preloads a module that is in page.js already (fetched for nothing).
-for (const [change, wrong] of [
-    ["leaves out the loader", (page) => page.replace(/<link rel="modulepreload" href="\.\.\/module\/calendar\.js"[^>]*>\n/, () => "")],
-    ["preloads a module of the page", (page) => page.replace('<script type="module"',
-        () => '<link rel="modulepreload" href="grid.js" fetchpriority="low">\n<script type="module"')],
-]) {
-    test(`refuses to build a page that ${change} among its preloaded modules`, async () => {
-        const built = rebuiltSite(async (sources) => {
-            const file = path.join(sources, "page", "index.html");
-            const page = await readFile(file, "utf8");
-            assert.notEqual(wrong(page), page);
-            await writeFile(file, wrong(page));
-        });
-        await assert.rejects(built, /index\.html: its modules preloaded \(.*\) are not those that page\.js imports \(module\/calendar\.js\)/);
-    });
-}
+// page preloads that and nothing else, so that the loader does not wait for
+// page.js, and no module is fetched for nothing. Every file that the page,
+// its scripts and its manifest name is in the site.
+test("preloads exactly the modules that page.js imports, and names only files of the site", async () => {
+    const files = await readdir(site);
+    const page = await readFile(path.join(site, "index.html"), "utf8");
+    const script = page.match(/<script type="module" src="([^"]+)"/)[1];
+    const imported = [...(await readFile(path.join(site, script), "utf8")).matchAll(/^import .* from "\.\/([^"]+)";$/gm)]
+        .map(([, file]) => file);
+    const preloaded = [...page.matchAll(/<link rel="modulepreload" href="([^"]+)"/g)].map(([, file]) => file);
+    assert.deepEqual(preloaded, imported);
+    assert.match(imported.join(), /^calendar\.[A-Z2-7]{8}\.js$/);
+    const manifest = JSON.parse(await readFile(path.join(site, "manifest.webmanifest"), "utf8"));
+    const named = [...page.matchAll(/ (?:href|src)="([^"?#]+)"/g)].map(([, file]) => file)
+        .concat(manifest.icons.map((icon) => icon.src));
+    assert.deepEqual(named.filter((file) => !files.includes(file)), []);
+});
 
 // A problem without a hint used to make the page throw, and leave the hint
 // of the text before on the screen. The build refuses such a catalog, so a

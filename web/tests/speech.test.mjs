@@ -106,7 +106,7 @@ test("describes the field by its format alone, and by its problem once told, whi
     await framesLater(page);
     assert.deepEqual(await field(), {
         description: kFormat,
-        errorMessage: `2001 is not a leap year: February 2001 has 28 days. ${kUsage}`,
+        errorMessage: "2001 is not a leap year: February 2001 has 28 days.",
     });
     await typeDate(page, "02/28/2001");
     assert.deepEqual(await field(), { description: kFormat, errorMessage: "" });
@@ -116,7 +116,7 @@ test("describes the field by its format alone, and by its problem once told, whi
     await framesLater(page);
     const offered = await field();
     assert.equal(offered.description, kFormat);
-    assert.match(offered.errorMessage, / 02\/28\/2001\. Usage: /);
+    assert.match(offered.errorMessage, / 02\/28\/2001\.$/);
     assert.deepEqual(problems, []);
 });
 
@@ -172,14 +172,16 @@ test("announces each month that the grid turns to", async () => {
     assert.deepEqual(problems, []);
 });
 
-// The spoken answer to a rejection used to begin with the usage line.
-test("tells a rejection by what is wrong first", async () => {
+// The spoken answer to a rejection used to begin with the usage line, and
+// then to end with it: English in every language, and saying that the year
+// may be left out.
+test("tells a rejection by what is wrong, without the usage line", async () => {
     const { page, problems } = await pages.open("index.html#12/25/2000");
     await typeDate(page, "12/25/1000000000");
     await page.keyboard.press("Enter");
     await framesLater(page);
     const { live } = await spoken(page, "#date");
-    assert.ok(live.includes(`The year must be 999,999,999 or earlier. ${kUsage}`), String(live));
+    assert.ok(live.includes("The year must be 999,999,999 or earlier."), String(live));
     assert.equal((await state(page)).answer, kUsage);
     assert.deepEqual(problems, []);
 });

@@ -23,7 +23,7 @@ import { adviceFor } from "../page/advice.js";
 import { fixedValues, textsOf, weekdayHeaders } from "../page/texts.js";
 
 const { loadCalendar } = await import("../module/calendar.js");
-const moduleFile = (await readdir(site)).find((file) => /^calendar\.[0-9a-f]+\.wasm$/.test(file));
+const moduleFile = (await readdir(site)).find((file) => /^calendar\.[A-Z2-7]+\.wasm$/.test(file));
 const calendar = await loadCalendar(await readFile(path.join(site, moduleFile)));
 
 const folder = fileURLToPath(new URL("../catalogs", import.meta.url));
@@ -35,7 +35,7 @@ const english = catalogs.get("en");
 const placeholders = (text) => [...text.matchAll(/\{(\w+)\}/g)].map((match) => match[1]).sort();
 const kSettings = ["language", "dir", "order", "numbers"];
 // The texts that the page puts together from its other texts.
-const kComposed = ["languageChoice", "failure.message", "announcement.failure", "announcement.rejection", "pickedDay"];
+const kComposed = ["languageChoice", "failure.message", "announcement.failure", "pickedDay"];
 
 // The texts of a language, as the page gets them; each language's once.
 const textsOfLanguages = new Map();
@@ -123,11 +123,6 @@ function filledTexts(lang) {
             const message = fill("failure.message", { problem: texts.text(key, common),
                 advice: texts.text("failure.advice", common) });
             fill("announcement.failure", { title: texts.text("failure.title"), message });
-        }
-    }
-    if (has("announcement.rejection")) {
-        for (const [text] of [...filled].filter(([, key]) => key.startsWith("hint."))) {
-            fill("announcement.rejection", { hint: text, usage: calendar.usageLine });
         }
     }
     filledTextsOfLanguages.set(lang, [...filled].map(([text, key]) => [key, text]));
@@ -283,11 +278,8 @@ test("names the zero-width non-joiner as what it is, in every language", () => {
         hi: "गैर-जोड़क", it: "non unione", ja: "非接合子", ko: "비결합자", nl: "niet-verbinder", pl: "niełączący",
         "pt-BR": "não junção", ru: "разъединитель", tr: "birleştirmeyici", "zh-CN": "非连接符",
     };
-    const named = (texts, character) => {
-        const text = `12/25${character}/2000`;
-        const advice = adviceFor(text, calendar, texts.order);
-        return texts.text(advice.named.character);
-    };
+    // The hint for the character, within a text.
+    const named = (texts, character) => adviceFor(`12/25${character}/2000`, calendar, texts).hint;
     const names = {};
     for (const lang of catalogs.keys()) {
         const texts = textsFor(lang);
