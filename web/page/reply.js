@@ -28,7 +28,7 @@ function problemHint(calendar, texts, { problem, month, year }) {
     };
     if (month !== 0 && year !== 0) {
         Object.assign(values, {
-            month: texts.monthTitle(month, year),
+            month: texts.monthInSentence(month, year),
             year: texts.yearName(year),
             days: calendar.daysInMonth(month, year),
         });
