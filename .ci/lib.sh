@@ -50,15 +50,15 @@ test_cross_targets() {
     local pattern=$1 ran=() not_run=()
     test_target() {
         [[ $runner == $pattern ]] || return 0
-        echo "== $preset: cross-built for $triple, the tests under $runner"
-        cmake --workflow --preset "$preset" --fresh
+        echo "== $target: cross-built for $triple, the tests under $runner"
+        DATEWHEEL_TARGET=$target cmake --workflow --preset cross --fresh
         local reason
-        reason=$(sed -n 's/^DATEWHEEL_NOT_RUN_REASON:INTERNAL=//p' "build/$preset/CMakeCache.txt")
+        reason=$(sed -n 's/^DATEWHEEL_NOT_RUN_REASON:INTERNAL=//p' "build/cross/$target/CMakeCache.txt")
         if [[ -n $reason ]]; then
-            not_run+=("$preset ($reason)")
-            echo "!!! NOT RUN: the tests of $preset were built but not run: $reason" >&2
+            not_run+=("$target ($reason)")
+            echo "!!! NOT RUN: the tests of $target were built but not run: $reason" >&2
         else
-            ran+=("$preset")
+            ran+=("$target")
         fi
     }
     for_each_target test_target

@@ -8,7 +8,7 @@
 # there all the same, and ctest's own report says why its tests do not run.
 # wine64 stands in for the missing loader.
 echo "== windows-i686 with no 32-bit wine"
-cmake --preset windows-i686 -B "$CI_SCRATCH/no-wine32" -DDATEWHEEL_WINE=/usr/lib/wine/wine64 >/dev/null
+DATEWHEEL_TARGET=windows-i686 cmake --preset cross -B "$CI_SCRATCH/no-wine32" -DDATEWHEEL_WINE=/usr/lib/wine/wine64 >/dev/null
 ctest --test-dir "$CI_SCRATCH/no-wine32" | tee "$CI_SCRATCH/no-wine32.log"
 grep -q 'tests not run: /usr/lib/wine/wine64 is not a 32-bit x86 program' "$CI_SCRATCH/no-wine32.log" ||
     fail "ctest does not say why the tests of windows-i686 are not run without wine32"

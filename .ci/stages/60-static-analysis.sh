@@ -1,6 +1,4 @@
-# ESLint over web/, clang-tidy, cppcheck and clang-format over the sources,
-# and the presets of the cross targets written from cmake/targets.txt as
-# they stand.
+# ESLint over web/, and clang-tidy, cppcheck and clang-format over the sources.
 
 # The page, the module's loader, the site's build, the tests and the
 # benchmarks: ESLint's rules of web/lint/eslint.config.mjs, no warning let
@@ -16,9 +14,4 @@ cppcheck --enable=warning,performance,portability --error-exitcode=1 --inline-su
 mapfile -t sources < <(git ls-files '*.cpp' '*.hpp')
 clang-format --dry-run --Werror "${sources[@]}"
 
-cmake -P cmake/WriteTargetPresets.cmake
-git diff --exit-code cmake/presets/targets.json ||
-    fail "cmake/presets/targets.json is not what cmake -P cmake/WriteTargetPresets.cmake writes from cmake/targets.txt"
-
-proved "ESLint is clean over web/; clang-tidy, cppcheck and clang-format are clean; the target presets follow" \
-    "cmake/targets.txt"
+proved "ESLint is clean over web/; clang-tidy, cppcheck and clang-format are clean"

@@ -25,7 +25,7 @@ echo "identical SHA256SUMS from both runs, and sha256sum -c passes"
 
 echo "== every file of cmake/targets.txt, and nothing else"
 builds=$CI_SCRATCH/one/datewheel/build/dist
-version=$(sed -n 's/^version=//p' "$builds/release/packaging/release.env")
+version=$(sed -n 's/^version=//p' "$builds/native/packaging/release.env")
 expected=("datewheel-$version.tar.gz" "datewheel-$version-web.zip" "datewheel-calendar-$version.tgz" SHA256SUMS)
 expect_files() {
     [[ $debian == - ]] || expected+=("datewheel_${version}_$debian.deb" "libdatewheel-dev_${version}_$debian.deb")
@@ -89,7 +89,7 @@ library_files() {  # library folder
 check_library_packages() {
     # library_dir and rpm_library_dir, as the target's build chose them
     # shellcheck source=/dev/null
-    source "$builds/$preset/packaging/release.env"
+    source "$builds/$target/packaging/release.env"
     if [[ $debian != - ]]; then
         diff <({ library_files "$library_dir"; printf '%s\n' share/doc/libdatewheel-dev/changelog.gz \
             share/doc/libdatewheel-dev/copyright; } | LC_ALL=C sort) \
@@ -155,9 +155,9 @@ check_program() {
     fi
     # How its build runs its programs here, if anything can.
     # shellcheck source=/dev/null
-    source "$builds/$preset/packaging/release.env"
+    source "$builds/$target/packaging/release.env"
     if [[ $runs != ON ]]; then
-        not_run+=("$preset ($not_run_reason)")
+        not_run+=("$target ($not_run_reason)")
         echo "!!! NOT RUN: $what, not run: $not_run_reason" >&2
         return 0
     fi
