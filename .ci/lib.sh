@@ -18,23 +18,6 @@ ensure_packages() {
     fi
 }
 
-# Fails unless "$@" prints exactly an empty line and "Monday".
-expect_monday() {
-    diff <(printf '\nMonday\n') <("$@")
-}
-
-# A fresh clone of this checkout at $CI_SCRATCH/$1, for builds that must not
-# share a build tree with the ones here.
-clone() {
-    mkdir -p "$(dirname "$CI_SCRATCH/$1")"
-    git clone -q . "$CI_SCRATCH/$1"
-}
-
-fail() {
-    echo "FAILED: $*" >&2
-    exit 1
-}
-
 # What a stage has shown, as the last lines of its output.
 proved() {
     echo "proved: $*"
@@ -70,49 +53,13 @@ test_cross_targets() {
     fi
 }
 
-# The npm packages of web/ (the browser drivers, axe-core, Lighthouse,
-# ESLint), as package-lock.json pins them: installed once for a lock file,
-# which the stamp in node_modules names, so that the stages after the first
-# that needs them find them ready. Node trusts only its own certificate
-# authorities unless told otherwise; npm reaches the registry with the ones
-# this system trusts.
-web_packages() {
-    local stamp=web/node_modules/.datewheel-lock
-    if [[ -f $stamp ]] && [[ $(cat "$stamp") == "$(sha256sum <web/package-lock.json)" ]]; then
-        return
+# Says loudly what the last ctest run in the build folder $1 could not run
+# here (the checks that end "NOT RUN: <why>", which ctest reports as
+# skipped), and sets not_run to it; empty where everything ran.
+report_not_run() {
+    not_run=$(sed -n 's/^.*!!! NOT RUN: //p' "$1/Testing/Temporary/LastTest.log" | sort -u)
+    if [[ -n $not_run ]]; then
+        echo "!!! NOT RUN here:" >&2
+        echo "$not_run" | sed 's/^/!!!   /' >&2
     fi
-    if [[ -z ${NODE_EXTRA_CA_CERTS:-} && -f /etc/ssl/certs/ca-certificates.crt ]]; then
-        export NODE_EXTRA_CA_CERTS=/etc/ssl/certs/ca-certificates.crt
-    fi
-    (cd web && npm ci --no-audit --no-fund)
-    sha256sum <web/package-lock.json >"$stamp"
-}
-
-# Builds examples/cpp, the example program of docs/library.md, into $1
-# against an installed datewheel: under the prefix $2, or with no $2 where
-# the system keeps libraries. Once with CMake's find_package and once with
-# pkg-config; each program's output must be expected-output.txt byte for
-# byte, and neither build may have been given this project's warning or
-# hardening flags.
-build_example_against() {
-    local out=$1 prefix=${2:-} cmake_args=() pc_path=${PKG_CONFIG_PATH:-} pc
-    if [[ -n $prefix ]]; then
-        cmake_args=(-DCMAKE_PREFIX_PATH="$prefix")
-        pc=$(find "$prefix" -name datewheel.pc -print -quit)
-        [[ -n $pc ]] || fail "no datewheel.pc under $prefix"
-        pc_path=$(dirname "$pc")
-    fi
-    cmake -G Ninja -S examples/cpp -B "$out/cmake" "${cmake_args[@]}" >/dev/null
-    cmake --build "$out/cmake" >/dev/null
-    if grep -E -- '-fstack-protector|-fstack-clash|-fcf-protection|_FORTIFY_SOURCE|-W(all|extra|error|conversion)' \
-        "$out/cmake/build.ninja"; then
-        fail "the example's CMake build got flags of this project's own build"
-    fi
-    diff examples/cpp/expected-output.txt <("$out/cmake/weekdays") || fail "the example built with CMake"
-    local flags
-    flags=$(PKG_CONFIG_PATH=$pc_path pkg-config --cflags --libs datewheel)
-    # shellcheck disable=SC2086 # the flags are words
-    c++ -std=c++20 -o "$out/weekdays" examples/cpp/weekdays.cpp $flags
-    diff examples/cpp/expected-output.txt <("$out/weekdays") || fail "the example built with pkg-config ($flags)"
-    echo "the example built with find_package(datewheel 1.1) and with pkg-config ($flags) prints expected-output.txt"
 }

@@ -28,7 +28,8 @@
 # folder, with every time stamp the time of the sources (SOURCE_DATE_EPOCH,
 # else the last commit; see cmake/Packaging.cmake). The builds go to
 # build/dist/. Needs the toolchains of the cross presets and of the web
-# preset (with web/'s npm packages: npm ci --prefix web), rpmbuild and zip.
+# preset, rpmbuild and zip; it installs web/'s pinned npm packages itself
+# (web/install-packages.sh), so that a clean clone needs nothing done first.
 set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -139,6 +140,8 @@ for_each_target release_files
 
 # The web page, for any static host: the site in one folder.
 echo "-- web"
+"$root/web/install-packages.sh" >"$builds/web-packages.log" 2>&1 ||
+    { tail -n 30 "$builds/web-packages.log" >&2; echo "dist.sh: npm ci in web/ failed" >&2; exit 1; }
 build web "$builds/web"
 folder=datewheel-$version-web
 mkdir "$stage/$folder"

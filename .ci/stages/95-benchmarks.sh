@@ -1,17 +1,15 @@
-# Start-up cost of the release program, checked; the examples of
+# Start-up cost of the release program, checked, and the examples of
 # performance.md run (the start-up table with its wall times, and the
-# micro-benchmark built and run), their figures not checked; and
-# Lighthouse's scores and total blocking time for the web page on mobile
-# and desktop (not checked: they move with the machine's load).
+# micro-benchmark built and run), their figures not checked (ctest --preset
+# benchmarks); and Lighthouse's scores and total blocking time for the web
+# page on mobile and desktop (not checked: they move with the machine's
+# load).
 
-cmake --workflow --preset release
-bench/startup.sh --check
-# performance.md's examples, run: bench/startup.sh with the wall time too,
-# and the micro-benchmark's workflow and run.
-docs/run-examples.sh benchmarks
+cmake --workflow --preset release >/dev/null
+ctest --preset benchmarks
 
 echo "== Lighthouse on the web page, served as a static host would"
-web_packages
+web/install-packages.sh
 cmake --preset web >/dev/null
 cmake --build --preset web
 CHROME_PATH=$(command -v chromium) node web/bench/lighthouse.mjs
