@@ -5,6 +5,7 @@
 
 env -u SOURCE_DATE_EPOCH cmake --workflow --preset package
 ctest --preset release-build
+report_not_run build/release
 
 proved "the release program is a hardened static PIE; it installs with its manual page," \
     "changelog, copyright and lintian overrides; its packages hold exactly their files; the library installs" \
