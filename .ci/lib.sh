@@ -26,33 +26,6 @@ proved() {
 # The targets of cmake/targets.txt, each column by its name: for_each_target.
 source cmake/targets.sh
 
-# Cross-builds the targets whose runner matches the pattern $1, each with the
-# whole test suite run under its runner, and ends the stage with what ran.
-# A target that nothing here can run is built, and said loudly not to be run.
-test_cross_targets() {
-    local pattern=$1 ran=() not_run=()
-    test_target() {
-        [[ $runner == $pattern ]] || return 0
-        echo "== $target: cross-built for $triple, the tests under $runner"
-        DATEWHEEL_TARGET=$target cmake --workflow --preset cross --fresh
-        local reason
-        reason=$(sed -n 's/^DATEWHEEL_NOT_RUN_REASON:INTERNAL=//p' "build/cross/$target/CMakeCache.txt")
-        if [[ -n $reason ]]; then
-            not_run+=("$target ($reason)")
-            echo "!!! NOT RUN: the tests of $target were built but not run: $reason" >&2
-        else
-            ran+=("$target")
-        fi
-    }
-    for_each_target test_target
-    if ((${#not_run[@]} > 0)); then
-        echo "!!! built but NOT run: ${not_run[*]}" >&2
-        proved "the test suite passes on ${ran[*]:-nothing}; built but NOT run on ${not_run[*]}"
-    else
-        proved "the test suite passes on ${ran[*]}"
-    fi
-}
-
 # Says loudly what the last ctest run in the build folder $1 could not run
 # here (the checks that end "NOT RUN: <why>", which ctest reports as
 # skipped), and sets not_run to it; empty where everything ran.
