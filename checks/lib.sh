@@ -4,7 +4,6 @@
 #   DATEWHEEL_BUILD_DIR  the build that holds the checks (the release build)
 #   DATEWHEEL_WORK       the check's own folder, emptied here
 #   DATEWHEEL_PROGRAM    that build's program
-#   DATEWHEEL_VERSION    the version of the build
 #
 # A check fails by ending with a status other than 0, after saying what is
 # wrong; status 77 is a check that could not run here, which ctest reports
