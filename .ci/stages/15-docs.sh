@@ -5,7 +5,7 @@
 # release build's program here; the verifier's run in stage 40 and the
 # benchmarks' in stage 95).
 
-cmake --workflow --preset release >/dev/null
+cmake --preset release >/dev/null
 ctest --preset docs
 
 proved "the README and docs/ give the targets of cmake/targets.txt, the example programs and the version" \

@@ -5,7 +5,7 @@
 # page on mobile and desktop (not checked: they move with the machine's
 # load).
 
-cmake --workflow --preset release >/dev/null
+cmake --preset release >/dev/null
 ctest --preset benchmarks
 
 echo "== Lighthouse on the web page, served as a static host would"
