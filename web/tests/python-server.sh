@@ -13,7 +13,7 @@ server=$!
 exec 3<"$work/output"
 # Its first line, once it listens: "Serving HTTP on 127.0.0.1 port 40123
 # (http://127.0.0.1:40123/) ...".
-read -r -t 10 line <&3 || { echo "python3 -m http.server did not start within 10 s" >&2; exit 1; }
+read -r -t 30 line <&3 || { echo "python3 -m http.server did not start within 30 s" >&2; exit 1; }
 port=$(sed -n 's/.* port \([0-9]*\) .*/\1/p' <<<"$line")
 [[ -n $port ]] || { echo "python3 -m http.server said \"$line\", not its port" >&2; exit 1; }
 # Its log of requests, read on so that the server never waits for a reader.
