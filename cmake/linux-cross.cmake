@@ -1,12 +1,9 @@
-# Cross-compiles for Linux on another processor with Debian's cross compilers
-# (g++-<triple>) and runs what it builds, the tests among them, under
-# qemu-user:
+# Linux on another processor, for cmake/CrossToolchain.cmake, which includes
+# it: Debian's cross compilers (g++-<triple>), and what the build makes, the
+# tests among them, run under qemu-user:
 #
-#   cmake --workflow --preset linux-arm64   (and every other linux-* preset
-#                                            of cmake/targets.txt)
-#
-# The preset names the target by its GNU triple in DATEWHEEL_TRIPLE.
-include(${CMAKE_CURRENT_LIST_DIR}/CrossToolchain.cmake)
+#   DATEWHEEL_TARGET=linux-arm64 cmake --workflow --preset cross
+#   (and every other linux-* target of cmake/targets.txt)
 set(CMAKE_SYSTEM_NAME Linux)
 datewheel_find_cross_compilers()
 

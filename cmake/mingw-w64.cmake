@@ -1,13 +1,11 @@
-# Cross-compiles for Windows with MinGW-w64 (Debian's g++-mingw-w64-x86-64 or
-# g++-mingw-w64-i686) and runs what it builds, the tests among them, under
-# wine:
+# Windows, for cmake/CrossToolchain.cmake, which includes it: MinGW-w64
+# (Debian's g++-mingw-w64-x86-64 or g++-mingw-w64-i686), and what the build
+# makes, the tests among them, run under wine:
 #
-#   cmake --workflow --preset windows         (x86-64, under wine64)
-#   cmake --workflow --preset windows-i686    (32-bit x86, under wine32)
+#   DATEWHEEL_TARGET=windows cmake --workflow --preset cross       (x86-64, under wine64)
+#   DATEWHEEL_TARGET=windows-i686 cmake --workflow --preset cross  (32-bit x86, under wine32)
 #
-# The preset names the target by its GNU triple in DATEWHEEL_TRIPLE. The
-# posix flavour of the compiler has the whole C++ thread library.
-include(${CMAKE_CURRENT_LIST_DIR}/CrossToolchain.cmake)
+# The posix flavour of the compiler has the whole C++ thread library.
 set(CMAKE_SYSTEM_NAME Windows)
 datewheel_find_cross_compilers(-posix)
 find_program(CMAKE_RC_COMPILER NAMES ${DATEWHEEL_TRIPLE}-windres)

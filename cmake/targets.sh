@@ -1,33 +1,35 @@
-# The targets of cmake/targets.txt for shell scripts, each column by the
-# name that the table's header line gives it. Source this file, then
+# The targets of cmake/targets.txt for shell scripts, as cmake/Targets.cmake
+# reads them, each column by the name that the table's header line gives it.
+# Source this file, then
 #
-#   for_each_target [--first] COMMAND [ARG...]
+#   for_each_target [--first | --named NAME] COMMAND [ARG...]
 #
 # runs COMMAND once for each target, in the table's order (with --first,
-# for the first only: the build machine's own), with a variable for each
-# column set to the target's value: preset, triple, runner, uname, debian,
-# rpm, compiler, machine and system (- where the table has none). COMMAND
-# runs in the caller's shell, so it can add to the caller's variables.
+# for the first only: the build machine's own; with --named, for that
+# target only, failing where there is none), with a variable for each column
+# set to the target's value: target, triple, runner, uname, debian, rpm,
+# compiler, machine and system (- where the table has none). COMMAND runs in
+# the caller's shell, so it can add to the caller's variables.
 
-datewheel_targets_file=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/targets.txt
+datewheel_targets_reader=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/Targets.cmake
 
 for_each_target() {
-    local first=false
-    if [[ $1 == --first ]]; then
-        first=true
-        shift
-    fi
-    local header columns=() rows=() row values=() i
-    header=$(grep -m 1 '^# preset  ' "$datewheel_targets_file")
-    read -r -a columns <<<"${header#\# }"
-    # Columns are separated by two spaces or more: tabs for read.
-    mapfile -t rows < <(grep -v '^#' "$datewheel_targets_file" | grep . | sed 's/   */\t/g')
+    local only="" first=false
+    case $1 in
+    --first) first=true && shift ;;
+    --named) only=$2 && shift 2 ;;
+    esac
+    local table header columns=() rows=() row values=() i found=false
+    table=$(cmake -P "$datewheel_targets_reader") || return 1
+    {
+        IFS= read -r header
+        mapfile -t rows
+    } <<<"$table"
+    IFS=$'\t' read -r -a columns <<<"$header"
     for row in "${rows[@]}"; do
         IFS=$'\t' read -r -a values <<<"$row"
-        if ((${#values[@]} != ${#columns[@]})); then
-            echo "$datewheel_targets_file: not ${#columns[@]} columns: $row" >&2
-            return 1
-        fi
+        [[ -z $only || ${values[0]} == "$only" ]] || continue
+        found=true
         local "${columns[@]}"
         for i in "${!columns[@]}"; do
             printf -v "${columns[i]}" '%s' "${values[i]}"
@@ -35,5 +37,5 @@ for_each_target() {
         "$@"
         $first && break
     done
-    return 0
+    $found || { echo "cmake/targets.txt: no target named \"$only\"" >&2; return 1; }
 }

@@ -2,15 +2,15 @@
 # Runs the shell examples of README.md and docs/*.md whose output is shown,
 # and compares what each prints with what the page shows.
 #
-#   docs/run-examples.sh STAGE     runs the examples marked for STAGE
+#   docs/run-examples.sh WHERE     runs the examples marked for WHERE
 #   docs/run-examples.sh --list    lists every example and where it runs
 #
 # An example is a fenced block of lines "$ command", each followed by what
 # the command prints on standard output. A comment on the line before the
 # block, which a reader of the page does not see, says where it runs:
 #
-#   <!-- example: STAGE -->           its output exactly as shown
-#   <!-- example: STAGE, figures -->  the same, but for the figures: every
+#   <!-- example: WHERE -->           its output exactly as shown
+#   <!-- example: WHERE, figures -->  the same, but for the figures: every
 #       number may differ, and so may the spaces that align them; a line
 #       "..." stands for any lines
 #   <!-- example: shown, not run: REASON -->
@@ -18,17 +18,18 @@
 # A block with a "$ " line and no such comment fails every run, so that no
 # example goes unchecked by mistake. The examples run from the top of the
 # checkout, each command with bash, standard input empty, within a time
-# limit, and must end with status 0. STAGE is the CI stage that runs them,
-# with what it has built:
+# limit, and must end with status 0. WHERE is the check under ctest that
+# runs them, with what its build has made:
 #
-#   docs        .ci/stages/15-docs.sh, with the test preset's datewheel on
-#               the PATH (the README's `datewheel 12/25/2000`); 10 s each
-#   verify      .ci/stages/40-verify.sh, with build/verify (the short-text
-#               walk of verification.md, which the stage walks anyway);
+#   docs        docs.examples (ctest --preset docs), with the release
+#               build's datewheel on the PATH (the README's
+#               `datewheel 12/25/2000`); 10 s each
+#   verify      verify.short-texts (ctest --preset verify), with
+#               build/verify (the short-text walk of verification.md);
 #               1,800 s each
-#   benchmarks  .ci/stages/95-benchmarks.sh, with build/release and
-#               build/bench (bench/startup.sh and the micro-benchmark of
-#               performance.md); 300 s each
+#   benchmarks  benchmarks.examples (ctest --preset benchmarks), with
+#               build/release (bench/startup.sh and the micro-benchmark of
+#               performance.md, which builds build/bench); 300 s each
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 root=$PWD
@@ -137,9 +138,6 @@ run_example() {
     done
 }
 
-# The docs stage runs the program as the README shows it, by its name.
-[[ $stage == docs ]] && export PATH="$root/build/test:$PATH"
-
 failed=false ran=0 not_run=()
 for ((n = 1; ; n++)); do
     [[ -f $work/$n.meta ]] || break
@@ -162,7 +160,7 @@ for ((n = 1; ; n++)); do
         where=${where%, figures}
     fi
     if [[ ! -v limits[$where] ]]; then
-        echo "$at: no such stage: $where" >&2
+        echo "$at: no such place to run: $where" >&2
         failed=true
         continue
     fi
@@ -179,7 +177,7 @@ for ((n = 1; ; n++)); do
 done
 $failed && exit 1
 [[ $stage == --list ]] && exit 0
-echo "docs: the $stage stage's examples print what the docs show: $ran of them"
+echo "docs: the examples for $stage print what the docs show: $ran of them"
 if ((${#not_run[@]} > 0)); then
     echo "docs: shown but run nowhere: ${not_run[*]}"
 fi

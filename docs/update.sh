@@ -1,68 +1,59 @@
 #!/usr/bin/env bash
 # Writes what the README and docs/ say of things that have a home elsewhere:
-# the target lists and tables, from cmake/targets.txt; the figures of the
-# build's output (the module's, the site's and the npm package's sizes, the
-# number of the site's files, the number of tests, the version in the
-# packages' names), from the builds of the test and web presets; and the
-# example programs of docs/library.md, their builds and their output, from
-# examples/cpp/, examples/javascript/ and examples/typescript/, which CI
-# builds, runs and type-checks.
+# the target lists and tables, from cmake/targets.txt (as cmake/targets.sh
+# reads it); and the example programs of docs/library.md, their builds and
+# their output, from examples/cpp/, examples/javascript/ and
+# examples/typescript/, which the checks build, run and type-check. It also
+# holds the names of the release files in the docs to the version of
+# packaging/changelog.
 #
 #   docs/update.sh            writes them into the files
-#   docs/update.sh --check    changes nothing, and fails with the difference
-#                             where a file says something else
+#   docs/update.sh --check    changes nothing, and fails where a file says
+#                             something else, naming the file, the line and
+#                             the claim, with the difference
 #
 # Each such part stands between two markers that a reader does not see,
 # <!-- NAME --> and <!-- /NAME -->: a whole table on the lines between, or
-# a word or figure within a line. Needs build/test and build/web built
-# (cmake --workflow --preset test; cmake --build --preset web).
+# a word within a line. Nothing here needs a build. Figures that change with
+# most commits (the sizes of the module and the site) are not kept in the
+# docs at all: the web build prints them.
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 source cmake/targets.sh
 
 check=false
 [[ ${1:-} == --check ]] && check=true
-files=(README.md docs/*.md)
-site=build/web/site
-[[ -d $site && -f build/test/CMakeCache.txt ]] ||
-    { echo "docs/update.sh: build the test and web presets first" >&2; exit 2; }
+mapfile -t files < <(printf '%s\n' README.md docs/*.md)
 
-# --- The figures ------------------------------------------------------------
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
 
-# 12345678 -> 12,345,678
-grouped() { sed ':a;s/\B[0-9]\{3\}\>/,&/;ta' <<<"$1"; }
-words=(no one two three four five six seven eight nine ten eleven twelve thirteen fourteen fifteen
-    sixteen seventeen eighteen nineteen twenty)
-in_words() { if (($1 < ${#words[@]})); then echo "${words[$1]}"; else echo "$1"; fi; }
+# The version of the newest release, read as the build reads it.
+cat >"$work/version.cmake" <<'CMAKE'
+include(cmake/Changelog.cmake)
+datewheel_read_changelog(packaging/changelog)
+execute_process(COMMAND ${CMAKE_COMMAND} -E echo "${DATEWHEEL_VERSION}")
+CMAKE
+version=$(cmake -P "$work/version.cmake")
 
-site_files=("$site"/*)
-site_bytes=$(du -cb "${site_files[@]}" | tail -n 1 | cut -f 1)
-module_bytes=$(stat -c %s "$site"/calendar*.wasm)
-npm_package=(build/web/datewheel-calendar-*.tgz)
-tests=$(ctest --test-dir build/test -N | sed -n 's/^Total Tests: //p')
-version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' build/test/CMakeCache.txt)
-
-declare -A parts=(
-    [module-bytes]=$(grouped "$module_bytes")
-    [npm-package-bytes]=$(grouped "$(stat -c %s "${npm_package[@]}")")
-    [site-bytes]=$(grouped "$site_bytes")
-    [site-kib]=$(awk -v b="$site_bytes" 'BEGIN { printf "%.1f", b / 1024 }')
-    [site-files]=$(in_words ${#site_files[@]})
-    [tests]=$tests
-)
+# Each part, and where its text comes from.
+declare -A parts=() sources=()
 
 # --- The example programs -----------------------------------------------------
 
-# A file of examples/ as a fenced block of the language $2.
-fenced() { printf '\n```%s\n%s\n```\n' "$2" "$(cat "examples/$1")"; }
-parts[example-cpp]="$(fenced cpp/weekdays.cpp cpp)"$'\n'
-parts[example-cpp-cmake]="$(fenced cpp/CMakeLists.txt cmake)"$'\n'
-parts[example-cpp-output]="$(fenced cpp/expected-output.txt "")"$'\n'
-parts[example-js]="$(fenced javascript/weekdays.js js)"$'\n'
-parts[example-js-package]="$(fenced javascript/package.json json)"$'\n'
-parts[example-js-output]="$(fenced javascript/expected-output.txt "")"$'\n'
-parts[example-ts]="$(fenced typescript/weekdays.ts ts)"$'\n'
-parts[example-ts-config]="$(fenced typescript/tsconfig.json json)"$'\n'
+# A file of examples/ as the part $1, a fenced block of the language $3.
+fenced() {
+    parts[$1]=$(printf '\n```%s\n%s\n```\n' "$3" "$(cat "examples/$2")")$'\n'
+    sources[$1]=examples/$2
+}
+fenced example-cpp cpp/weekdays.cpp cpp
+fenced example-cpp-cmake cpp/CMakeLists.txt cmake
+fenced example-cpp-output cpp/expected-output.txt ""
+fenced example-js javascript/weekdays.js js
+fenced example-js-package javascript/package.json json
+fenced example-js-output javascript/expected-output.txt ""
+fenced example-ts typescript/weekdays.ts ts
+fenced example-ts-config typescript/tsconfig.json json
 
 # --- The targets --------------------------------------------------------------
 
@@ -111,62 +102,73 @@ runs_under() {
     esac
 }
 platform_rows=$'\n| Platform | Compiler (Debian package) | |\n|---|---|---|\n'
-preset_rows=$'\n| Preset | Target | Compiler (Debian package) | Runs under |\n|---|---|---|---|\n'
+target_rows=$'\n| `DATEWHEEL_TARGET` | Target | Compiler (Debian package) | Runs under |\n|---|---|---|---|\n'
 rows() {
     local built=""
     [[ $runner == native ]] || built=", cross-built"
     platform_rows+="| $system | \`$compiler\`$built | $(tried) |"$'\n'
-    [[ $runner == native ]] || preset_rows+="| \`$preset\` | $system | \`$compiler\` | $(runs_under) |"$'\n'
+    [[ $runner == native ]] || target_rows+="| \`$target\` | $system | \`$compiler\` | $(runs_under) |"$'\n'
 }
 for_each_target rows
 parts[platforms]=$platform_rows
-parts[cross-presets]=$preset_rows
+parts[cross-targets]=$target_rows
+for name in "${!parts[@]}"; do
+    [[ -v sources[$name] ]] || sources[$name]=cmake/targets.txt
+done
 
-# --- Writing ------------------------------------------------------------------
+# --- Writing and checking -----------------------------------------------------
 
-# Writes every part into a copy of each file at $2/<file>.
+# Writes the parts $3... into a copy of the file $1 at $2.
 write_parts() {
     local file=$1 out=$2 name
-    mkdir -p "$(dirname "$out")"
+    shift 2
     cp "$file" "$out"
-    for name in "${!parts[@]}"; do
+    for name in "$@"; do
         PART=${parts[$name]} NAME=$name perl -0pi -e \
             's/(<!-- \Q$ENV{NAME}\E -->).*?(<!-- \/\Q$ENV{NAME}\E -->)/$1$ENV{PART}$2/gs' "$out"
     done
-    # A marker whose name is not one of the parts is a mistake.
-    local unknown
-    unknown=$({ grep -o '<!-- /\?[a-z0-9-]* -->' "$out" || true; } | sed 's/<!-- \/\?\(.*\) -->/\1/' | sort -u |
-        while read -r name; do [[ -v parts[$name] ]] || echo "$name"; done)
-    [[ -z $unknown ]] || { echo "docs/update.sh: $file: unknown markers: $unknown" >&2; return 1; }
 }
 
-written=$(mktemp -d)
-trap 'rm -rf "$written"' EXIT
+failed=false
+complain() {
+    echo "docs/update.sh: $*" >&2
+    failed=true
+}
 for file in "${files[@]}"; do
-    write_parts "$file" "$written/$file"
+    # A marker whose name is not one of the parts is a mistake.
+    while read -r name; do
+        [[ -v parts[$name] ]] || complain "$file: <!-- $name -->: no such part"
+    done < <({ grep -o '<!-- /\?[a-z0-9-]* -->' "$file" || true; } | sed 's/<!-- \/\?\(.*\) -->/\1/' | sort -u)
 done
-
 # Every part is said somewhere.
 for name in "${!parts[@]}"; do
-    grep -q -- "<!-- $name -->" "${files[@]}" || { echo "docs/update.sh: no file has <!-- $name -->" >&2; exit 1; }
+    grep -q -- "<!-- $name -->" "${files[@]}" || complain "no file has <!-- $name -->"
 done
+# The names of the release files, which no marker can stand in.
+while IFS= read -r stale; do
+    complain "${stale%%:datewheel*}: not version $version: ${stale##*:}"
+done < <(grep -noE 'datewheel[-_][0-9]+\.[0-9]+\.[0-9]+[-_]' "${files[@]}" |
+    grep -vF -e "datewheel_${version}_" -e "datewheel-${version}-" || true)
 
-# The names of the packages in examples, which no marker can stand in.
-stale=$(grep -noE 'datewheel[-_][0-9]+\.[0-9]+\.[0-9]+[-_]' "${files[@]}" | grep -vF "datewheel_${version}_" |
-    grep -vF "datewheel-${version}-" || true)
-[[ -z $stale ]] || { echo "docs/update.sh: not version $version:"$'\n'"$stale" >&2; exit 1; }
-
+for file in "${files[@]}"; do
+    mkdir -p "$work/$(dirname "$file")"
+    write_parts "$file" "$work/$file" "${!parts[@]}"
+    cmp -s "$file" "$work/$file" && continue
+    if ! $check; then
+        cp "$work/$file" "$file"
+        echo "wrote $file"
+        continue
+    fi
+    # Which parts differ, each on its own.
+    for name in "${!parts[@]}"; do
+        write_parts "$file" "$work/part" "$name"
+        cmp -s "$file" "$work/part" && continue
+        line=$(grep -n -m 1 -- "<!-- $name -->" "$file" | cut -d : -f 1)
+        complain "$file:$line: <!-- $name --> is not what ${sources[$name]} gives:"
+        diff -u --label "$file" --label "from ${sources[$name]}" "$file" "$work/part" >&2 || true
+    done
+done
+$failed && exit 1
 if $check; then
-    failed=false
-    for file in "${files[@]}"; do
-        if ! diff -u "$file" "$written/$file"; then
-            failed=true
-        fi
-    done
-    $failed && { echo "docs/update.sh --check: the docs above differ from what docs/update.sh writes" >&2; exit 1; }
-    echo "docs: every target list and figure is what the table and the build give"
-else
-    for file in "${files[@]}"; do
-        cmp -s "$file" "$written/$file" || { cp "$written/$file" "$file" && echo "wrote $file"; }
-    done
+    echo "docs: every target list, example program and release file's version is what its source gives"
 fi

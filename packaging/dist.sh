@@ -18,7 +18,8 @@
 #                                            package (npm install ./<file>)
 #   SHA256SUMS                               for `sha256sum -c SHA256SUMS`
 #
-# for every target of cmake/targets.txt, each built with its release preset.
+# for every target of cmake/targets.txt, each built with its release preset:
+# `release` for the build machine's own, `cross-release` for the others.
 # <arch> is what `uname -m` says on the target. The build machine's own
 # target (the table's first line) is built natively, so this runs on a host
 # of that kind only, and says so elsewhere.
@@ -27,7 +28,8 @@
 # folder, with every time stamp the time of the sources (SOURCE_DATE_EPOCH,
 # else the last commit; see cmake/Packaging.cmake). The builds go to
 # build/dist/. Needs the toolchains of the cross presets and of the web
-# preset (with web/'s npm packages: npm ci --prefix web), rpmbuild and zip.
+# preset, rpmbuild and zip; it installs web/'s pinned npm packages itself
+# (web/install-packages.sh), so that a clean clone needs nothing done first.
 set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -52,13 +54,13 @@ mkdir -p "$out"
 # Only what an earlier run wrote: DIR may hold other files.
 rm -f "$out"/datewheel[-_]* "$out"/libdatewheel-dev_* "$out/SHA256SUMS"
 
-# A release build with the release preset of a target: `release` for the
-# build machine's own, <preset>-release for the others. On failure, the end
-# of its log.
+# A build with the preset $1 (for the target $3, if any) in the folder $2. On
+# failure, the end of its log.
 build() {
-    local preset=$1 dir=$2
-    if ! { cmake --preset "$preset" -B "$dir" --fresh && cmake --build "$dir"; } >"$dir.log" 2>&1; then
-        echo "dist.sh: the build of $preset failed; the end of $dir.log:" >&2
+    local preset=$1 dir=$2 target=${3:-}
+    if ! { DATEWHEEL_TARGET=$target cmake --preset "$preset" -B "$dir" --fresh && cmake --build "$dir"; } \
+        >"$dir.log" 2>&1; then
+        echo "dist.sh: the build of $preset${target:+ for $target} failed; the end of $dir.log:" >&2
         tail -n 30 "$dir.log" >&2
         exit 1
     fi
@@ -89,22 +91,20 @@ crlf() { sed 's/\r*$/\r/' "$1" >"$2"; }
 
 # The release files of one target.
 release_files() {
-    local release_preset=$preset
-    [[ $preset == release ]] || release_preset=$preset-release
-    dir=$builds/$preset
-    echo "-- $release_preset"
-    build "$release_preset" "$dir"
+    dir=$builds/$target
+    echo "-- $target"
+    if [[ $runner == native ]]; then build release "$dir"; else build cross-release "$dir" "$target"; fi
     # version, source_date_epoch and processor
     # shellcheck source=/dev/null
     source "$dir/packaging/release.env"
     # Every later build, and the archives, take the time of the first.
     export SOURCE_DATE_EPOCH=${SOURCE_DATE_EPOCH:-$source_date_epoch}
 
-    if [[ $preset == release ]]; then
+    if [[ $runner == native ]]; then
         (cd "$dir" && cpack --config CPackSourceConfig.cmake >>"$dir.log")
         mv "$dir/datewheel-$version.tar.gz" "$out/"
     fi
-    installed=$stage/$preset
+    installed=$stage/$target
     cmake --install "$dir" --prefix "$installed" --strip >>"$dir.log"
     kinds=()
     [[ $debian == - ]] || kinds+=(deb)
@@ -140,6 +140,8 @@ for_each_target release_files
 
 # The web page, for any static host: the site in one folder.
 echo "-- web"
+"$root/web/install-packages.sh" >"$builds/web-packages.log" 2>&1 ||
+    { tail -n 30 "$builds/web-packages.log" >&2; echo "dist.sh: npm ci in web/ failed" >&2; exit 1; }
 build web "$builds/web"
 folder=datewheel-$version-web
 mkdir "$stage/$folder"

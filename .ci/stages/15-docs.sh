@@ -1,22 +1,12 @@
 # The README and docs/ against what they describe: every target list and
-# table against cmake/targets.txt, every figure of the build's output (the
-# module's, the site's and the npm package's sizes, the number of the site's
-# files and of tests, the version in the packages' names) and every example
-# program included from examples/ against the build and the files; and
-# every shell example whose output they show, run (docs/run-examples.sh:
-# those of this stage here, the verifier's in stage 40 and the benchmarks'
-# in stage 95).
-#
-# The test suite itself is stage 10's: here the test preset is built only,
-# for its program and the number of its tests.
+# table against cmake/targets.txt, every example program included from
+# examples/, and the version in the release files' names; and every shell
+# example whose output they show, run (ctest --preset docs: those with the
+# release build's program here; the verifier's run in stage 40 and the
+# benchmarks' in stage 95).
 
-cmake --preset test >/dev/null
-cmake --build --preset test >/dev/null
-web_packages
-cmake --preset web >/dev/null
-cmake --build --preset web >/dev/null
-docs/update.sh --check
-docs/run-examples.sh docs
+cmake --preset release >/dev/null
+ctest --preset docs
 
-proved "the README and docs/ give the targets of cmake/targets.txt, the figures of this build and the example" \
-    "programs as they are, and their shell examples print what they show"
+proved "the README and docs/ give the targets of cmake/targets.txt, the example programs and the version" \
+    "as they are, and their shell examples print what they show"

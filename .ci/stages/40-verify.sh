@@ -1,17 +1,10 @@
-# The exhaustive verifier over slices of the calendar, and every short text.
+# The exhaustive verifier over slices of the calendar, and every short text
+# (ctest --preset verify).
 
 cmake --workflow --preset verify
-build/verify/exhaustive --years -3000..3000
-build/verify/exhaustive --years -999999999..-999990000
-build/verify/exhaustive --years 999990000..999999999
-# About half a minute's worth of years at a place that changes from run to run;
-# the command line printed replays it.
-span=8000000
-start=$((((RANDOM << 30) | (RANDOM << 15) | RANDOM) % (1999999999 - span + 1) - 999999999))
-echo "random slice: build/verify/exhaustive --years $start..$((start + span - 1))"
-build/verify/exhaustive --years "$start..$((start + span - 1))"
-# Every short text, as verification.md shows it: its example, run.
-docs/run-examples.sh verify
+ctest --preset verify
+# The random slice's replay, from its test's output.
+sed -n '/^random slice/p' build/verify/Testing/Temporary/LastTest.log
 
-proved "every date of years -3000..3000, of both ends of the range and of $start..$((start + span - 1))," \
-    "and every short text, agree with the independent rules"
+proved "every date of years -3000..3000, of both ends of the range and of a random slice of 20 million" \
+    "years (printed above, for replaying), and every short text, agree with the independent rules"

@@ -1,24 +1,7 @@
-# ESLint over web/, clang-tidy, cppcheck and clang-format over the sources,
-# and the presets of the cross targets written from cmake/targets.txt as
-# they stand.
+# ESLint over web/, and clang-tidy, cppcheck and clang-format over the
+# sources (ctest --preset static-analysis, checks/static-analysis/).
 
-# The page, the module's loader, the site's build, the tests and the
-# benchmarks: ESLint's rules of web/lint/eslint.config.mjs, no warning let
-# pass.
-web_packages
-(cd web && npm run --silent lint)
+cmake --preset release >/dev/null
+ctest --preset static-analysis
 
-# The test build's compile commands, for clang-tidy; configuring is enough.
-cmake --preset test -B "$CI_SCRATCH/tidy" --fresh >/dev/null
-clang-tidy -p "$CI_SCRATCH/tidy" --quiet src/*.cpp src/calendar/*.cpp
-cppcheck --enable=warning,performance,portability --error-exitcode=1 --inline-suppr \
-    --std=c++20 --language=c++ -I src -I src/calendar/include --quiet src/
-mapfile -t sources < <(git ls-files '*.cpp' '*.hpp')
-clang-format --dry-run --Werror "${sources[@]}"
-
-cmake -P cmake/WriteTargetPresets.cmake
-git diff --exit-code cmake/presets/targets.json ||
-    fail "cmake/presets/targets.json is not what cmake -P cmake/WriteTargetPresets.cmake writes from cmake/targets.txt"
-
-proved "ESLint is clean over web/; clang-tidy, cppcheck and clang-format are clean; the target presets follow" \
-    "cmake/targets.txt"
+proved "ESLint is clean over web/; clang-tidy, cppcheck and clang-format are clean"

@@ -1,20 +1,18 @@
-# Start-up cost of the release program, checked; the examples of
+# Start-up cost of the release program, checked, and the examples of
 # performance.md run (the start-up table with its wall times, and the
-# micro-benchmark built and run), their figures not checked; the npm
-# package's benchmark in node, against this version itself (performance.md
-# compares it with 1.1.0, which CI does not build); and Lighthouse's scores
-# and total blocking time for the web page on mobile and desktop, each
-# beside those of a page of one heading and one paragraph served the same
-# way, the machine's floor (not checked: they move with the machine's load).
+# micro-benchmark built and run), their figures not checked (ctest --preset
+# benchmarks); the npm package's benchmark in node, against this version
+# itself (performance.md compares it with 1.1.0, which CI does not build);
+# and Lighthouse's scores and total blocking time for the web page on mobile
+# and desktop, each beside those of a page of one heading and one paragraph
+# served the same way, the machine's floor (not checked: they move with the
+# machine's load).
 
-cmake --workflow --preset release
-bench/startup.sh --check
-# performance.md's examples, run: bench/startup.sh with the wall time too,
-# and the micro-benchmark's workflow and run.
-docs/run-examples.sh benchmarks
+cmake --preset release >/dev/null
+ctest --preset benchmarks
 
 echo "== the web build"
-web_packages
+web/install-packages.sh
 cmake --preset web >/dev/null
 cmake --build --preset web
 echo "== the npm package in node, against itself (figures not checked)"
