@@ -20,6 +20,7 @@ import datetime
 import gc
 import time
 from collections.abc import Callable, Sequence
+from typing import Any
 
 import datewheel
 
@@ -56,7 +57,7 @@ def fromordinals(ordinals: Sequence[int]) -> None:
         fromordinal(ordinal)
 
 
-def best_times(runs: int, calls: list[tuple[Callable[[Sequence], None], Sequence]]) -> list[float]:
+def best_times(runs: int, calls: Sequence[tuple[Callable[[Sequence[Any]], None], Sequence[Any]]]) -> list[float]:
     """The best time of each call over `runs` turns, in ns per item."""
     best = [float("inf")] * len(calls)
     gc.disable()
@@ -83,7 +84,7 @@ def main() -> None:
     serials = [datewheel.Date(d.year, d.month, d.day).serial for d in sample]
     ordinals = [d.toordinal() for d in sample]
 
-    pairs = [
+    pairs: list[tuple[str, Callable[[Sequence[Any]], None], Sequence[Any]]] = [
         ("datewheel.weekday_of(text)", weekday_of_texts, texts),
         ("datetime.date.fromisoformat(iso_text).weekday()", fromisoformat_weekdays, iso_texts),
         ("datewheel.Date.from_serial(serial)", from_serials, serials),

@@ -192,8 +192,8 @@ calendar's first or last day is.
 
 >>> Date.from_serial(1), Date.from_serial(-1)
 (datewheel.Date(1, 1, 1), datewheel.Date(-1, 12, 31))
->>> Date.from_serial(730_485).serial
-730485
+>>> Date.from_serial(730_494)
+datewheel.Date(2000, 12, 25)
 )"},
     {"parse",
      parse,

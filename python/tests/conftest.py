@@ -8,6 +8,7 @@ import os
 import subprocess
 import sys
 from pathlib import Path
+from typing import Any
 
 import pytest
 
@@ -38,11 +39,19 @@ def the_package_is_the_installed_wheel() -> None:
     assert not installed.is_relative_to(SOURCES / "python"), installed
 
 
+def run(
+    *command: str | bytes | Path, limit: int = TIME_LIMIT, **options: Any
+) -> subprocess.CompletedProcess[Any]:
+    """A command run to its end, within `limit` seconds, with its output."""
+    return subprocess.run(
+        [os.fspath(part) for part in command], capture_output=True, timeout=limit, check=False, **options
+    )
+
+
 def run_program(argument: bytes) -> bytes:
     """What the program of this build prints for one argument, which it must
     print on standard output alone, with status 0."""
-    result = subprocess.run(
-        [environment("DATEWHEEL_PROGRAM"), argument], capture_output=True, timeout=TIME_LIMIT, check=False
-    )
+    result = run(environment("DATEWHEEL_PROGRAM"), argument)
     assert (result.returncode, result.stderr) == (0, b""), argument
-    return result.stdout
+    output: bytes = result.stdout
+    return output
