@@ -93,7 +93,7 @@ web_packages() {
 # the system keeps libraries. Once with CMake's find_package and once with
 # pkg-config; each program's output must be expected-output.txt byte for
 # byte, and neither build may have been given this project's warning or
-# hardening flags.
+# hardening flags. Then once more with pkg-config, as a debug shared library.
 build_example_against() {
     local out=$1 prefix=${2:-} cmake_args=() pc_path=${PKG_CONFIG_PATH:-} pc
     if [[ -n $prefix ]]; then
@@ -111,8 +111,17 @@ build_example_against() {
     diff examples/cpp/expected-output.txt <("$out/cmake/weekdays") || fail "the example built with CMake"
     local flags
     flags=$(PKG_CONFIG_PATH=$pc_path pkg-config --cflags --libs datewheel)
+    # Plain paths, as a prefix's own: no "//", "/./" or "..".
+    [[ $flags != *//* && $flags != */./* && $flags != *..* ]] || fail "pkg-config gives paths that are not plain: $flags"
     # shellcheck disable=SC2086 # the flags are words
     c++ -std=c++20 -o "$out/weekdays" examples/cpp/weekdays.cpp $flags
     diff examples/cpp/expected-output.txt <("$out/weekdays") || fail "the example built with pkg-config ($flags)"
-    echo "the example built with find_package(datewheel 1.1) and with pkg-config ($flags) prints expected-output.txt"
+    # The same program as a shared library built for debugging (the checks
+    # on, which call into libdatewheel.a): it links only where the installed
+    # library is position-independent.
+    # shellcheck disable=SC2086 # the flags are words
+    c++ -std=c++20 -g -O0 -fPIC -shared -o "$out/libweekdays.so" examples/cpp/weekdays.cpp $flags ||
+        fail "a debug shared library of the example does not link against the installed library ($flags)"
+    echo "the example built with find_package(datewheel 1.2) and with pkg-config ($flags) prints expected-output.txt," \
+        "and links as a debug shared library"
 }

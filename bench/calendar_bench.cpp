@@ -1,10 +1,17 @@
-// Nanoseconds per date text, from text to weekday name: datewheel's path
-// against the same steps taken with the standard library (std::from_chars for
-// the fields, std::chrono::year_month_day::ok() for the check, sys_days for
-// the weekday), over the same few thousand varied texts. std::chrono counts in
-// another calendar, the proleptic Gregorian one, so the two name many of these
-// dates differently: what is compared is the cost of the steps, on texts that
-// both take for dates or both reject.
+// Nanoseconds per date, each of datewheel's paths beside the standard
+// library's way of taking the same step, in the same run:
+//
+//   text to weekday name   weekdayOf, against std::from_chars for the fields,
+//                          std::chrono::year_month_day::ok() for the check and
+//                          sys_days for the weekday, over the same few thousand
+//                          varied texts;
+//   serial number to date  Date::fromSerial, against year_month_day{sys_days};
+//   date to serial number  Date::serial(), against sys_days{year_month_day}.
+//
+// std::chrono counts in another calendar, the proleptic Gregorian one, so the
+// two name many of these dates differently: what is compared is the cost of
+// the steps, on texts that both take for dates or both reject, and on the same
+// day counts and dates, each in its own calendar.
 //
 //   cmake --workflow --preset bench && build/bench/bench/calendar_bench
 #include <benchmark/benchmark.h>
@@ -13,11 +20,13 @@
 #include <array>
 #include <charconv>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <map>
 #include <random>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include <datewheel/calendar.hpp>
@@ -82,6 +91,14 @@ std::string_view standardWeekdayOf(std::string_view text) {
     return kNames[weekday{sys_days{date}}.c_encoding()];
 }
 
+template <typename Items>
+void countPerDate(benchmark::State& state, const Items& items) {
+    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(items.size()));
+    state.counters["ns_per_date"] =
+        benchmark::Counter(static_cast<double>(state.iterations()) * static_cast<double>(items.size()),
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
 template <std::string_view (*WeekdayOf)(std::string_view)>
 void perDate(benchmark::State& state) {
     const auto& all = texts();
@@ -90,14 +107,97 @@ void perDate(benchmark::State& state) {
             benchmark::DoNotOptimize(WeekdayOf(text));
         }
     }
-    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(all.size()));
-    state.counters["ns_per_date"] =
-        benchmark::Counter(static_cast<double>(state.iterations()) * static_cast<double>(all.size()),
-                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    countPerDate(state, all);
 }
 
 BENCHMARK(perDate<datewheel::weekdayOf>)->Name("datewheel");
 BENCHMARK(perDate<standardWeekdayOf>)->Name("standard_library");
+
+// Day counts from 1 January of year 1 (0 for that day, -1 for the day
+// before), spread over about 30,000 years on each side, where the standard
+// library's years reach too: the same counts for both, as datewheel's serial
+// numbers (no 0) and as std::chrono's days from its 1970.
+std::vector<std::int64_t> makeDayCounts() {
+    std::mt19937_64 random(20001225);
+    std::uniform_int_distribution<std::int64_t> day(-11'000'000, 11'000'000);
+    std::vector<std::int64_t> days(4096);
+    for (auto& d : days) {
+        d = day(random);
+    }
+    return days;
+}
+
+// 1 January of year 1 in datewheel's calendar is 3 January of year 1 in the
+// proleptic Gregorian one, the days from there to 1970 apart: the offset
+// only gives both the same number of days to convert.
+constexpr std::int64_t kDaysFromYearOneTo1970 = 719'162;
+
+std::vector<datewheel::Serial> serials() {
+    std::vector<datewheel::Serial> all;
+    for (const std::int64_t d : makeDayCounts()) {
+        all.push_back(d >= 0 ? d + 1 : d);
+    }
+    return all;
+}
+
+std::vector<std::chrono::sys_days> sysDays() {
+    std::vector<std::chrono::sys_days> all;
+    for (const std::int64_t d : makeDayCounts()) {
+        all.emplace_back(std::chrono::days{d - kDaysFromYearOneTo1970});
+    }
+    return all;
+}
+
+void datewheelFromSerial(benchmark::State& state) {
+    const std::vector<datewheel::Serial> all = serials();
+    for (auto _ : state) {
+        for (const datewheel::Serial serial : all) {
+            benchmark::DoNotOptimize(datewheel::Date::fromSerial(serial));
+        }
+    }
+    countPerDate(state, all);
+}
+
+void chronoFromDays(benchmark::State& state) {
+    const std::vector<std::chrono::sys_days> all = sysDays();
+    for (auto _ : state) {
+        for (const std::chrono::sys_days days : all) {
+            benchmark::DoNotOptimize(std::chrono::year_month_day{days});
+        }
+    }
+    countPerDate(state, all);
+}
+
+void datewheelSerial(benchmark::State& state) {
+    std::vector<datewheel::Date> all;
+    for (const datewheel::Serial serial : serials()) {
+        all.push_back(*datewheel::Date::fromSerial(serial));
+    }
+    for (auto _ : state) {
+        for (const datewheel::Date& date : all) {
+            benchmark::DoNotOptimize(date.serial());
+        }
+    }
+    countPerDate(state, all);
+}
+
+void chronoToDays(benchmark::State& state) {
+    std::vector<std::chrono::year_month_day> all;
+    for (const std::chrono::sys_days days : sysDays()) {
+        all.emplace_back(days);
+    }
+    for (auto _ : state) {
+        for (const std::chrono::year_month_day& date : all) {
+            benchmark::DoNotOptimize(std::chrono::sys_days{date}.time_since_epoch().count());
+        }
+    }
+    countPerDate(state, all);
+}
+
+BENCHMARK(datewheelFromSerial)->Name("datewheel_from_serial");
+BENCHMARK(chronoFromDays)->Name("chrono_from_days");
+BENCHMARK(datewheelSerial)->Name("datewheel_serial");
+BENCHMARK(chronoToDays)->Name("chrono_to_days");
 
 // Reports as usual and keeps each benchmark's time per date for the ratio.
 class RatioReporter : public benchmark::ConsoleReporter {
@@ -130,16 +230,35 @@ int main(int argc, char** argv) {
             return 1;
         }
     }
+    // Every day count is a date of both calendars.
+    for (const datewheel::Serial serial : serials()) {
+        if (!datewheel::Date::fromSerial(serial)) {
+            std::fprintf(stderr, "serial %lld is no date\n", static_cast<long long>(serial));
+            return 1;
+        }
+    }
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
-    const auto ours = reporter.nsPerDate.find("datewheel");
-    const auto standard = reporter.nsPerDate.find("standard_library");
-    if (ours != reporter.nsPerDate.end() && standard != reporter.nsPerDate.end()) {
-        std::printf("\ndatewheel %.2f ns/date, standard library %.2f ns/date, ratio %.2f\n",
-                    ours->second,
-                    standard->second,
-                    ours->second / standard->second);
+    // Each of datewheel's paths against the standard library's, in the order
+    // they ran.
+    const std::pair<const char*, const char*> pairs[] = {
+        {"datewheel", "standard_library"},
+        {"datewheel_from_serial", "chrono_from_days"},
+        {"datewheel_serial", "chrono_to_days"},
+    };
+    std::printf("\n");
+    for (const auto& [ours, standard] : pairs) {
+        const auto a = reporter.nsPerDate.find(ours);
+        const auto b = reporter.nsPerDate.find(standard);
+        if (a != reporter.nsPerDate.end() && b != reporter.nsPerDate.end()) {
+            std::printf("%s %.2f ns/date, %s %.2f ns/date, ratio %.2f\n",
+                        ours,
+                        a->second,
+                        standard,
+                        b->second,
+                        a->second / b->second);
+        }
     }
     return 0;
 }

@@ -1,6 +1,6 @@
 # The calendar library installed for other programs, as the install component
 # `library`: its headers under include/datewheel/, libdatewheel.a, a CMake
-# package (find_package(datewheel 1.1 CONFIG) gives the target
+# package (find_package(datewheel 1.2 CONFIG) gives the target
 # datewheel::calendar) and datewheel.pc for pkg-config. Both say only what a
 # program needs to use the library: C++20, the include folder and the
 # library; none of this project's warnings or hardening flags.
@@ -76,13 +76,23 @@ function(_datewheel_install_library component libdir)
     install(FILES ${written}/datewheelConfig.cmake ${_datewheel_package}/datewheelConfigVersion.cmake
         DESTINATION ${config_dir} COMPONENT ${component} ${exclude})
 
-    # pkg-config finds the prefix from where the file lies (${pcfiledir}), so
-    # that the same file serves an install under any prefix and the packages.
-    file(RELATIVE_PATH DATEWHEEL_PC_TO_PREFIX /prefix/${libdir}/pkgconfig /prefix)
-    string(REGEX REPLACE "/$" "" DATEWHEEL_PC_TO_PREFIX "${DATEWHEEL_PC_TO_PREFIX}")
-    set(DATEWHEEL_PC_LIBRARY_DIR ${libdir})
-    configure_file(${PROJECT_SOURCE_DIR}/packaging/datewheel.pc.in ${written}/datewheel.pc @ONLY)
-    install(FILES ${written}/datewheel.pc DESTINATION ${libdir}/pkgconfig COMPONENT ${component} ${exclude})
+    # The prefix is the install's own, written when it installs, so that the
+    # same build serves an install under any prefix and the packages (/usr),
+    # and pkg-config, which takes the paths as written, gives them plainly:
+    # no "..", no "//". (A prefix found from the file's place, ${pcfiledir},
+    # comes out as <libdir>/pkgconfig/../../..)
+    set(pc ${libdir}/pkgconfig/datewheel.pc)
+    install(CODE "
+        cmake_path(SET DATEWHEEL_PC_PREFIX NORMALIZE \"\${CMAKE_INSTALL_PREFIX}\")
+        string(REGEX REPLACE \"/$\" \"\" DATEWHEEL_PC_PREFIX \"\${DATEWHEEL_PC_PREFIX}\")
+        set(CMAKE_INSTALL_INCLUDEDIR \"${CMAKE_INSTALL_INCLUDEDIR}\")
+        set(DATEWHEEL_PC_LIBRARY_DIR \"${libdir}\")
+        set(PROJECT_VERSION \"${PROJECT_VERSION}\")
+        message(STATUS \"Installing: \$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${pc}\")
+        configure_file(\"${PROJECT_SOURCE_DIR}/packaging/datewheel.pc.in\"
+            \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${pc}\" @ONLY)
+        list(APPEND CMAKE_INSTALL_MANIFEST_FILES \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${pc}\")
+        " COMPONENT ${component} ${exclude})
 endfunction()
 
 _datewheel_install_library(library ${DATEWHEEL_LIBRARY_DIR})

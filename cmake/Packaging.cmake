@@ -103,9 +103,11 @@ endif()
 
 # --- What is installed --------------------------------------------------------
 # In components, from which the packages are put together (see the end of
-# this file): the program with its documents (program), lintian's overrides
-# for it (lintian), the library (library; rpmlibrary for the RPM) and the
-# Debian documents of its package (librarydocs).
+# this file): the program with its documents (program) and the library
+# (library), which a plain install writes, and for the packages alone
+# lintian's overrides for the program (lintian), the library for the RPM
+# (rpmlibrary) and the Debian documents of its package (librarydocs).
+# `cmake --install <build> --component program` (or library) installs one.
 install(TARGETS datewheel RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT program)
 # A stripped install (and so every package) also loses the sections that
 # Debian's tools remove: the compilers' version strings.
@@ -127,11 +129,13 @@ install(FILES ${changelog} ${generated}/copyright DESTINATION ${CMAKE_INSTALL_DA
 include(LibraryPackage)
 # Lintian takes a static program for a mistake; the override of its link
 # mode (static-pie or static) says why it is not. A dynamic one needs none.
+# Only the Debian package carries it (CPackProjectConfig): a plain install
+# leaves it out, as it does the other packages' documents.
 set(lintian_overrides ${PROJECT_SOURCE_DIR}/packaging/lintian-overrides.${DATEWHEEL_LINK_MODE})
 if(EXISTS ${lintian_overrides})
     install(FILES ${lintian_overrides}
         DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/lintian/overrides RENAME datewheel
-        COMPONENT lintian)
+        COMPONENT lintian EXCLUDE_FROM_ALL)
 endif()
 
 # --- Packages -------------------------------------------------------------------

@@ -44,7 +44,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         fail(isDate ? "a date's fields have no day" : "a non-date's fields have a day", text);
     }
     if (!plain) {
-        if (!reading.name.empty() || reading.weekday != -1) {
+        if (!reading.name.empty() || reading.weekday != -1 || reading.date) {
             fail("a non-date was named", text);
         }
         return 0;
@@ -63,6 +63,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const datewheel::Serial serial = datewheel::dayNumber(fields.day, fields.month, fields.year, year < 0);
     if (serial != reference::serialNumber(year, month, day)) {
         fail("a date got the wrong day number", text);
+    }
+    // The reading's Date: the same date, its serial number, and back.
+    if (!reading.date || reading.date->day() != fields.day || reading.date->month() != fields.month ||
+        reading.date->year() != fields.year) {
+        fail("a date's Date is not its fields", text);
+    }
+    if (reading.date->serial() != serial || datewheel::Date::fromSerial(serial) != reading.date) {
+        fail("a date's Date has another serial number, or it leads to another date", text);
     }
     return 0;
 }

@@ -84,8 +84,8 @@ static_assert(!TextFunctionsTake<std::nullptr_t>);
 // --- Wide contracts ---------------------------------------------------------------
 
 static_assert(noexcept(Date::from(Day{1}, Month{1}, Year{1})) && noexcept(Date::fromSerial(1)));
-static_assert(
-    noexcept(datewheel::readDate("")) && noexcept(datewheel::dayNumber(Day{1}, Month{1}, Year{1}, false)));
+static_assert(noexcept(datewheel::readDate(std::string_view())) && noexcept(
+    datewheel::dayNumber(Day{1}, Month{1}, Year{1}, false)));
 
 // --- Strong types ---------------------------------------------------------------
 

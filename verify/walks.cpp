@@ -106,16 +106,40 @@ inline bool sameShortText(std::string_view a, std::string_view b) {
            bytes(a.data() + n - 4, std::uint32_t{}) == bytes(b.data() + n - 4, std::uint32_t{});
 }
 
+using datewheel::Date;
+
 // One month of the date walk: the serial number and weekday (0 for Monday)
-// that its first day must have. No month holds both -1 and 1, so within a
-// month each day's number is one more than the day before.
+// that its first day must have, and the Date of the day before it, where the
+// walk has one. No month holds both -1 and 1, so within a month each day's
+// number is one more than the day before.
 struct MonthWalk {
     Year year;
     Month month;
     bool negative;
     Serial firstSerial;
-    std::size_t firstWeekday;  // [0, 6]
+    std::size_t firstWeekday;     // [0, 6]
+    std::int32_t firstDayOfYear;  // [1, 336]
+    std::optional<Date> dayBefore;
 };
+
+// The Date of a day of the walk: the date itself, with the walk's serial
+// number, weekday (0 for Monday) and day of the year; its serial number back
+// to the same date; and, after `dayBefore`, the day after that one, one day
+// from it.
+bool dateAgrees(const std::optional<Date>& date,
+                Serial serial,
+                std::size_t weekday,
+                std::int32_t dayOfYear,
+                const std::optional<Date>& dayBefore) {
+    return date && date->serial() == serial &&
+           static_cast<std::size_t>(date->weekday()) == (weekday + 1) % 7 && date->dayOfYear() == dayOfYear &&
+           Date::fromSerial(serial) == date &&
+           (!dayBefore || (dayBefore->addDays(1) == date && datewheel::daysBetween(*dayBefore, *date) == 1));
+}
+
+std::string dateText(const std::optional<Date>& date) {
+    return date ? dateText(date->month().value, date->day().value, date->year().value) : "none";
+}
 
 // Describes what went wrong on one day of a month, asking the calendar again.
 [[gnu::cold, gnu::noinline]] void reportDay(Mismatches& mismatches,
@@ -133,10 +157,24 @@ struct MonthWalk {
                            std::string(datewheel::weekdayName(serial, walk.negative)) + ", expected " +
                            std::string(reference::kNamesFromMonday[(walk.firstWeekday + offset) % 7]) +
                            "; isADayNum " + yesNo(accepted) + ", expected yes";
+        const std::optional<Date> date = Date::from(Day{day}, walk.month, walk.year);
+        if (date) {
+            text += "; Date serial " + std::to_string(date->serial()) + ", weekday " +
+                    std::string(datewheel::weekdayName(date->weekday())) + ", day of the year " +
+                    std::to_string(date->dayOfYear()) + ", fromSerial " +
+                    dateText(Date::fromSerial(walk.firstSerial + static_cast<Serial>(offset)));
+        } else {
+            text += "; Date::from none, expected the date";
+        }
+        if (walk.dayBefore) {
+            text += "; the day before's addDays(1) " + dateText(walk.dayBefore->addDays(1));
+        }
         if (day == length) {
             const bool dayAfterAccepted =
                 datewheel::isADayNum(days[offset + 2], walk.year, walk.month, walk.negative);
             text += "; isADayNum of the next day " + std::string(yesNo(dayAfterAccepted)) + ", expected no";
+            text += "; Date::from of the next day " +
+                    dateText(Date::from(Day{day + 1}, walk.month, walk.year)) + ", expected none";
         }
         return text;
     });
@@ -144,30 +182,40 @@ struct MonthWalk {
 
 // Checks the days of one month and answers how many failed; accepting the day
 // after the last counts against the last. This loop is where the whole run
-// spends its time, nearly all of it in the three calls into the calendar: it
-// is kept small and out of line, so that its state stays in registers.
-[[gnu::noinline]] std::uint64_t walkMonth(const MonthWalk& walk, DayNumber length, Mismatches& mismatches) {
+// spends its time, nearly all of it in the calls into the calendar: it is
+// kept small and out of line, so that its state stays in registers. Leaves
+// the month's last Date in walk.dayBefore.
+[[gnu::noinline]] std::uint64_t walkMonth(MonthWalk& walk, DayNumber length, Mismatches& mismatches) {
     const std::string* const days = dayTexts().data();
     const Year year = walk.year;
     const Month month = walk.month;
     const bool negative = walk.negative;
-    const bool dayAfterRejected = !datewheel::isADayNum(days[length + 1], year, month, negative);
+    const bool dayAfterRejected = !datewheel::isADayNum(days[length + 1], year, month, negative) &&
+                                  !Date::from(Day{length + 1}, month, year);
     Serial expected = walk.firstSerial;
     std::size_t weekday = walk.firstWeekday;
+    std::int32_t dayOfYear = walk.firstDayOfYear;
+    std::optional<Date> dayBefore = walk.dayBefore;
     std::uint64_t failed = 0;
     for (DayNumber day = 1; day <= length; ++day) {
         const Serial serial = datewheel::dayNumber(Day{day}, month, year, negative);
+        const std::optional<Date> date = Date::from(Day{day}, month, year);
         const bool pass =
             serial == expected &&
             sameShortText(datewheel::weekdayName(serial, negative), reference::kNamesFromMonday[weekday]) &&
-            datewheel::isADayNum(days[day], year, month, negative) && (day < length || dayAfterRejected);
+            datewheel::isADayNum(days[day], year, month, negative) && (day < length || dayAfterRejected) &&
+            dateAgrees(date, expected, weekday, dayOfYear, dayBefore);
         if (!pass) [[unlikely]] {
             ++failed;
+            walk.dayBefore = dayBefore;
             reportDay(mismatches, walk, day, length);
         }
         ++expected;
+        ++dayOfYear;
         weekday = weekday == 6 ? 0 : weekday + 1;
+        dayBefore = date;
     }
+    walk.dayBefore = dayBefore;
     return failed;
 }
 
@@ -214,6 +262,7 @@ void report(Mismatches& mismatches, const std::function<std::string()>& describe
 
 Tally walkDates(std::int32_t first, std::int32_t last, Mismatches& mismatches) {
     Tally tally;
+    std::optional<Date> dayBefore;
     for (std::int64_t y = first; y <= last; ++y) {
         if (y == 0) {
             continue;
@@ -224,7 +273,9 @@ Tally walkDates(std::int32_t first, std::int32_t last, Mismatches& mismatches) {
                        Month{1},
                        y < 0,
                        reference::serialNumber(y, 1, 1),
-                       static_cast<std::size_t>(reference::weekdayIndex(y, 1, 1))};
+                       static_cast<std::size_t>(reference::weekdayIndex(y, 1, 1)),
+                       1,
+                       dayBefore};
         for (; walk.month.value <= 12; ++walk.month.value) {
             const DayNumber length = monthLength(y, walk.month.value);  // [28, 31]
             const std::uint64_t failed = walkMonth(walk, length, mismatches);
@@ -233,7 +284,31 @@ Tally walkDates(std::int32_t first, std::int32_t last, Mismatches& mismatches) {
             walk.firstSerial =
                 walk.firstSerial == -static_cast<Serial>(length) ? 1 : walk.firstSerial + length;
             walk.firstWeekday = (walk.firstWeekday + static_cast<std::size_t>(length)) % 7;
+            walk.firstDayOfYear += length;
         }
+        dayBefore = walk.dayBefore;
+    }
+    // The walk's ends, which the next walk, or none, goes on from: the day
+    // after its last date is 1 January of the year after (none after the
+    // calendar's last), and the day before its first none before the first.
+    // Each counts against the date at that end.
+    const std::int64_t next = last == -1 ? 1 : std::int64_t{last} + 1;
+    const std::optional<Date> expectedNext =
+        last == datewheel::kMaxYear ? std::nullopt
+                                    : Date::from(Day{1}, Month{1}, Year{static_cast<std::int32_t>(next)});
+    const std::optional<Date> firstDate = Date::from(Day{1}, Month{1}, Year{first == 0 ? 1 : first});
+    const bool endsAgree = dayBefore && dayBefore->addDays(1) == expectedNext &&
+                           (!expectedNext || datewheel::daysBetween(*dayBefore, *expectedNext) == 1) &&
+                           (first != datewheel::kMinYear || (firstDate && !firstDate->addDays(-1)));
+    if (!endsAgree) [[unlikely]] {
+        tally.passed -= tally.passed > 0 ? 1 : 0;
+        ++tally.failed;
+        report(mismatches, [&] {
+            return "the ends of the years " + std::to_string(first) + ".." + std::to_string(last) +
+                   ": the day after the last " + dateText(dayBefore ? dayBefore->addDays(1) : std::nullopt) +
+                   ", expected " + dateText(expectedNext) + "; the day before the first " +
+                   dateText(firstDate ? firstDate->addDays(-1) : std::nullopt);
+        });
     }
     return tally;
 }
@@ -264,13 +339,29 @@ Tally walkYearTexts(std::int32_t first, std::int32_t last, Mismatches& mismatche
         const std::string_view name = datewheel::weekdayOf(text);
         const bool exists = day <= monthLength(y, month);
         const std::string_view expected = exists ? reference::weekdayName(y, month, day) : std::string_view();
-        if (name == expected) [[likely]] {
+
+        // A whole year on from its 1 January: 1 January of the year after, by
+        // the independent count (none after the last year).
+        const std::optional<Date> january = Date::from(Day{1}, Month{1}, Year{static_cast<std::int32_t>(y)});
+        const std::int64_t yearLength = reference::isLeap(y) ? 366 : 365;
+        const std::int64_t next = y == -1 ? 1 : y + 1;
+        const std::optional<Date> yearOn = january ? january->addDays(yearLength) : std::nullopt;
+        const bool yearAgrees =
+            january &&
+            (y == datewheel::kMaxYear
+                 ? !yearOn
+                 : yearOn && yearOn->serial() == reference::serialNumber(next, 1, 1) &&
+                       yearOn->year().value == next && yearOn->month().value == 1 &&
+                       yearOn->day().value == 1 && datewheel::daysBetween(*january, *yearOn) == yearLength);
+        if (name == expected && yearAgrees) [[likely]] {
             ++tally.passed;
         } else {
             ++tally.failed;
             report(mismatches, [&] {
                 return "text " + quoted(text) + ": weekdayOf " + quoted(name) + ", expected " +
-                       quoted(expected);
+                       quoted(expected) + "; 01/01/" + std::to_string(y) + " plus " +
+                       std::to_string(yearLength) + " days " + dateText(yearOn) + ", expected 01/01/" +
+                       (y == datewheel::kMaxYear ? std::string("none") : std::to_string(next));
             });
         }
     }

@@ -37,16 +37,24 @@ void report(Mismatches& mismatches, const std::function<std::string()>& describe
 // Every date of the years [first, last], year 0 skipped, in order: dayNumber
 // one more than the date before (and at every year's start equal to an
 // independent count), weekdayName the weekday after the one before, isADayNum
-// accepting each day of each month and rejecting the day after the last.
-// One check per date. Precondition: kMinYear <= first <= last <= kMaxYear.
+// accepting each day of each month and rejecting the day after the last; and
+// the Date of each, which Date::from gives (none for the day after the last),
+// with that serial number, weekday and day of the year, Date::fromSerial of
+// its serial number the same date, and the date before's addDays(1) this
+// date, with daysBetween 1, across year -1 to 1 too. The day after the last
+// date is 1 January of the year after (none after the calendar's last year),
+// and nothing comes before the calendar's first. One check per date.
+// Precondition: kMinYear <= first <= last <= kMaxYear.
 Tally walkDates(std::int32_t first, std::int32_t last, Mismatches& mismatches);
 
 // Every year of [first, last], year 0 skipped, once as a date text through
 // weekdayOf, the program's own way from text to name, compared with the
 // independent count's weekday. The month and day rotate through the 366 days
 // of a leap year, so 02/29 also comes up in common years, where it must be
-// rejected; one text in four has leading zeros in its year. One check per
-// year.
+// rejected; one text in four has leading zeros in its year. With it, the
+// year's 1 January plus the year's days (addDays) must be 1 January of the
+// year after, by the independent count, and daysBetween of the two the
+// year's days. One check per year.
 Tally walkYearTexts(std::int32_t first, std::int32_t last, Mismatches& mismatches);
 
 // The bytes the short texts are made of, chosen so that every decision of the

@@ -80,6 +80,8 @@ echo "== libdatewheel-dev and datewheel-devel: the library for C++, in every pac
 # the pkg-config file, in the library folder of its kind of system.
 library_files() {  # library folder
     printf '%s\n' include/datewheel/calendar.hpp include/datewheel/version.hpp \
+        include/datewheel/date.hpp include/datewheel/date_parts.hpp include/datewheel/reading.hpp \
+        include/datewheel/steps.hpp include/datewheel/weekday.hpp include/datewheel/detail/cxx20.hpp \
         include/datewheel/detail/date_text.hpp include/datewheel/detail/day_arithmetic.hpp \
         include/datewheel/detail/precondition.hpp "$1/libdatewheel.a" \
         "$1/cmake/datewheel/datewheelConfig.cmake" "$1/cmake/datewheel/datewheelConfigVersion.cmake" \

@@ -67,7 +67,9 @@ private:
           month_(static_cast<std::uint8_t>(date.month.value)),
           day_(static_cast<std::uint8_t>(date.day.value)) {}
 
-    constexpr std::int64_t dayCount() const noexcept { return detail::daysFromCivil(day(), month(), year()); }
+    [[nodiscard]] constexpr std::int64_t dayCount() const noexcept {
+        return detail::daysFromCivil(day(), month(), year());
+    }
 
     std::int32_t year_;
     std::uint8_t month_;

@@ -109,65 +109,60 @@ constexpr bool isAMonth(std::string_view text) noexcept {
 }
 
 constexpr bool isADayNum(std::string_view text, Year year, Month month, bool negativeYear) noexcept {
-    if (!DATEWHEEL_KEEPS(year.value != 0 && negativeYear == (year.value < 0),
-                         "isADayNum",
-                         "year != 0, negativeYear == (year < 0)")) {
-        return false;
-    }
-    if (!detail::isMonthNumber(month.value)) {
-        return false;
-    }
+    const bool kept = DATEWHEEL_KEEPS(year.value != 0 && negativeYear == (year.value < 0),
+                                      "isADayNum",
+                                      "year != 0, negativeYear == (year < 0)");
     const std::int64_t day = detail::digitsValue(text);  // [-1, kOutOfRange]
-    return day >= 1 && day <= detail::lengthOfMonth(year, month, negativeYear);
+    return kept && detail::isMonthNumber(month.value) && day >= 1 &&
+           day <= detail::lengthOfMonth(year, month, negativeYear);
 }
 
 constexpr std::int64_t leapDays(std::int64_t year) noexcept {
-    if (!DATEWHEEL_KEEPS(year >= 1, "leapDays", "year >= 1")) {
+    if (!DATEWHEEL_KEEPS(year >= 1, "leapDays", "year >= 1")) [[unlikely]] {
         return 0;
     }
-    return (year - 1) / 4;
+    return detail::leapYearsBefore(year);
 }
 
 constexpr std::int32_t positiveDaysThisYear(Day day, Month month, std::int64_t year) noexcept {
     if (!DATEWHEEL_KEEPS(detail::isDayOfMonth(day, month, year),
                          "positiveDaysThisYear",
-                         "month in [1, 12], day in [1, length of the month]")) {
+                         "month in [1, 12], day in [1, length of the month]")) [[unlikely]] {
         return 0;
     }
-    return day.value +
-           detail::kDaysBeforeMonth[detail::leapColumn(year)][detail::monthIndex(month)];  // [1, 366]
+    return detail::daysUpTo(day, month, year);
 }
 
 constexpr std::int32_t negativeDaysThisYear(Day day, Month month, std::int64_t year) noexcept {
     if (!DATEWHEEL_KEEPS(detail::isDayOfMonth(day, month, year),
                          "negativeDaysThisYear",
-                         "month in [1, 12], day in [1, length of the month]")) {
+                         "month in [1, 12], day in [1, length of the month]")) [[unlikely]] {
         return 0;
     }
-    // Days left in the month including this one, then the months after it.
-    const std::size_t leap = detail::leapColumn(year);
-    const std::size_t m = detail::monthIndex(month);
-    const std::int32_t inMonth = detail::kDaysInMonth[leap][m];  // [28, 31]
-    const std::int32_t afterMonth =
-        detail::kDaysInYear[leap] - detail::kDaysBeforeMonth[leap][m] - inMonth;  // [0, 335]
-    return inMonth - day.value + 1 + afterMonth;                                  // [1, 366]
+    return detail::daysFrom(day, month, year);
 }
 
+// The steps of dayNumber are leapDays and positiveDaysThisYear or
+// negativeDaysThisYear, taken here without their checks, which its own cover.
 constexpr Serial dayNumber(Day day, Month month, Year year, bool negativeYear) noexcept {
-    if (!DATEWHEEL_KEEPS(detail::isYearNumber(year.value) && negativeYear == (year.value < 0),
-                         "dayNumber",
-                         "year in [kMinYear, kMaxYear], not 0, and negativeYear == (year < 0)") ||
-        !DATEWHEEL_KEEPS(detail::isMonthNumber(month.value) && day.value >= 1 &&
-                             day.value <= detail::lengthOfMonth(year, month, negativeYear),
-                         "dayNumber",
-                         "month in [1, 12], day in [1, length of the month]")) {
+    // Both preconditions, each apart for its report, then the answer for
+    // both: a loop over the days of a month takes it the same way each time.
+    const bool yearKept =
+        DATEWHEEL_KEEPS(detail::isYearOfSide(year, negativeYear),
+                        "dayNumber",
+                        "year in [kMinYear, kMaxYear], not 0, and negativeYear == (year < 0)");
+    const bool dayKept = DATEWHEEL_KEEPS(detail::isDayOfMonthOf(day, month, year, negativeYear),
+                                         "dayNumber",
+                                         "month in [1, 12], day in [1, length of the month]");
+    if (!(yearKept && dayKept)) [[unlikely]] {
         return 0;
     }
     const std::int64_t y = year.value;
     if (!negativeYear) {
         // y in [1, 999'999'999]: the whole years before this one, their leap
         // days, then this year up to the date.
-        return 365 * y - 365 + leapDays(y) + positiveDaysThisYear(day, month, y);  // [1, 365'249'999'634]
+        return 365 * y - 365 + detail::leapYearsBefore(y) +
+               detail::daysUpTo(day, month, y);  // [1, 365'249'999'634]
     }
     // y in [-999'999'999, -1]. Counting backwards from 31 December of year -1:
     // the whole years strictly between the date's year and year 1, their leap
@@ -175,32 +170,27 @@ constexpr Serial dayNumber(Day day, Month month, Year year, bool negativeYear) n
     // the leap years -1, -5, -9, ... on multiples of 4 (4, 8, 12, ...), so the
     // forward rules apply to it unchanged.
     const std::int64_t shifted = 3 - y;  // [4, 1'000'000'002]
-    return -(-365 * y - 365 + leapDays(shifted) +
-             negativeDaysThisYear(day, month, shifted));  // [-365'249'999'635, -1]
+    return -(-365 * y - 365 + detail::leapYearsBefore(shifted) +
+             detail::daysFrom(day, month, shifted));  // [-365'249'999'635, -1]
 }
 
-// r = serial % 7 lies in [-6, 6] with the sign of serial. Serial 1 (1 January
-// of year 1) is a Sunday and serial -1 (31 December of year -1) the Saturday
-// before it; no day has number 0, so r = 0 stands for a Saturday on the
-// positive side (7, 14, ...) and for a Sunday on the negative side (-7, -14,
-// ...). Shifting r by 6, or by 7 on the negative side, makes both Sunday 0.
+// Both answer from a weekday that is in [0, 6] for any arguments, and
+// choose the stated answer for a broken call without a branch.
 constexpr std::int32_t weekdayNumber(Serial serial, bool negativeYear) noexcept {
-    if (!DATEWHEEL_KEEPS(serial != 0 && negativeYear == (serial < 0),
-                         "weekdayNumber",
-                         "serial != 0, negativeYear == (serial < 0)")) {
-        return -1;
-    }
-    const auto r = static_cast<std::int32_t>(serial % 7);  // [-6, 6]
-    return (r + (negativeYear ? 7 : 6)) % 7;               // [0, 6]
+    const bool kept = DATEWHEEL_KEEPS(serial != 0 && negativeYear == (serial < 0),
+                                      "weekdayNumber",
+                                      "serial != 0, negativeYear == (serial < 0)");
+    const std::int32_t weekday = detail::weekdayOfSerial(serial, negativeYear);  // [0, 6]
+    return kept ? weekday : -1;
 }
 
 constexpr std::string_view weekdayName(Serial serial, bool negativeYear) noexcept {
-    if (!DATEWHEEL_KEEPS(serial != 0 && negativeYear == (serial < 0),
-                         "weekdayName",
-                         "serial != 0, negativeYear == (serial < 0)")) {
-        return {};
-    }
-    return kWeekdayNames[static_cast<std::size_t>(weekdayNumber(serial, negativeYear))];
+    const bool kept = DATEWHEEL_KEEPS(serial != 0 && negativeYear == (serial < 0),
+                                      "weekdayName",
+                                      "serial != 0, negativeYear == (serial < 0)");
+    const std::string_view name =
+        kWeekdayNames[static_cast<std::size_t>(detail::weekdayOfSerial(serial, negativeYear))];
+    return kept ? name : std::string_view();
 }
 
 DATEWHEEL_FUNCTIONS_END

@@ -80,6 +80,60 @@ constexpr bool isDayOfMonth(Day day, Month month, std::int64_t year) {
            day.value <= kDaysInMonth[leapColumn(year)][monthIndex(month)];
 }
 
+// The arithmetic of the steps of <datewheel/steps.hpp>, after their checks,
+// for the steps that take each other: each step checks its own arguments,
+// and calls these with arguments that it has checked.
+
+// The leap years among [1, year - 1]. Precondition: year >= 1.
+constexpr std::int64_t leapYearsBefore(std::int64_t year) { return (year - 1) / 4; }
+
+// The days of the year up to the date, 1 for 1 January. Precondition:
+// isDayOfMonth(day, month, year).
+constexpr std::int32_t daysUpTo(Day day, Month month, std::int64_t year) {
+    return day.value + kDaysBeforeMonth[leapColumn(year)][monthIndex(month)];  // [1, 366]
+}
+
+// The days from the date to 31 December, both included. Precondition:
+// isDayOfMonth(day, month, year).
+constexpr std::int32_t daysFrom(Day day, Month month, std::int64_t year) {
+    // Days left in the month including this one, then the months after it.
+    const std::size_t leap = leapColumn(year);
+    const std::size_t m = monthIndex(month);
+    const std::int32_t inMonth = kDaysInMonth[leap][m];                                       // [28, 31]
+    const std::int32_t afterMonth = kDaysInYear[leap] - kDaysBeforeMonth[leap][m] - inMonth;  // [0, 335]
+    return inMonth - day.value + 1 + afterMonth;                                              // [1, 366]
+}
+
+// r = serial % 7 lies in [-6, 6] with the sign of serial. Serial 1 (1 January
+// of year 1) is a Sunday and serial -1 (31 December of year -1) the Saturday
+// before it; no day has number 0, so r = 0 stands for a Saturday on the
+// positive side (7, 14, ...) and for a Sunday on the negative side (-7, -14,
+// ...). Shifting r by 6, or by 7 on the negative side, makes both Sunday 0.
+// In [0, 6] for any arguments; the weekday of the serial number where
+// serial != 0 and negativeYear == (serial < 0).
+constexpr std::int32_t weekdayOfSerial(Serial serial, bool negativeYear) {
+    const auto r = static_cast<std::int32_t>(serial % 7);  // [-6, 6]
+    return (r + (negativeYear ? 7 : 6)) % 7;               // [0, 6]
+}
+
+// A year of the calendar on the side of year 1 that `negativeYear` names:
+// [kMinYear, -1] where it is true, [1, kMaxYear] where it is false. One
+// comparison, so that a loop that checks it for each day of a year pays little.
+constexpr bool isYearOfSide(Year year, bool negativeYear) {
+    const std::uint32_t first = negativeYear ? static_cast<std::uint32_t>(kMinYear) : 1;
+    return static_cast<std::uint32_t>(year.value) - first < static_cast<std::uint32_t>(kMaxYear);
+}
+
+// A day that `month` has in `year` by the leap rule that the year text calls
+// for, for any numbers: the month's row is read only for a month.
+constexpr bool isDayOfMonthOf(Day day, Month month, Year year, bool negativeYear) {
+    const std::uint32_t row = static_cast<std::uint32_t>(month.value) - 1;  // [0, 11] for a month
+    const bool isMonth = row < 12;
+    const std::int32_t length =
+        kDaysInMonth[leapColumn(fourYearPhase(year, negativeYear))][isMonth ? row : 0];
+    return isMonth && (static_cast<std::uint32_t>(day.value) - 1 < static_cast<std::uint32_t>(length));
+}
+
 // A date of the calendar: a year of it, a month, and a day that the month has.
 constexpr bool isDate(Day day, Month month, Year year) {
     return isYearNumber(year.value) && isMonthNumber(month.value) && day.value >= 1 &&
