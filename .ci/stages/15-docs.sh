@@ -8,13 +8,16 @@
 # in stage 95).
 #
 # The test suite itself is stage 10's: here the test preset is built only,
-# for its program and the number of its tests.
+# for its program and the number of its tests; and the python preset, for
+# the venv of its wheel, in which the README's Python example runs.
 
 cmake --preset test >/dev/null
 cmake --build --preset test >/dev/null
 web_packages
 cmake --preset web >/dev/null
 cmake --build --preset web >/dev/null
+cmake --preset python >/dev/null
+cmake --build --preset python >/dev/null
 docs/update.sh --check
 docs/run-examples.sh docs
 

@@ -1,7 +1,8 @@
 # packaging/dist.sh: every release file, reproducible, clean under lintian
 # and rpmlint, each program built for the machine its name says and naming
 # 12/25/2000 a Monday there, the web zip and the npm package holding what
-# the web build made, and the source tarball building on its own.
+# the web build made, the Python wheel installing offline, and the source
+# tarball building on its own.
 
 echo "== packaging/dist.sh in two clean clones in different folders"
 clone one/datewheel
@@ -37,6 +38,10 @@ expect_files() {
     fi
 }
 for_each_target expect_files
+# The Python wheel, whose tags are those of the Python that built it.
+wheels=("$dist/datewheel_calendar-$version"-cp3*-linux_*.whl)
+[[ ${#wheels[@]} -eq 1 && -f ${wheels[0]} ]] || fail "dist/ does not hold one wheel of datewheel-calendar $version"
+expected+=("$(basename "${wheels[0]}")" "datewheel-calendar-$version.tar.gz")
 diff <(printf '%s\n' "${expected[@]}" | LC_ALL=C sort) <(cd "$dist" && LC_ALL=C ls) ||
     fail "dist/ does not hold exactly the release files"
 
@@ -184,6 +189,14 @@ cmp "$unpacked/package/calendar.wasm" "$builds"/web/site/calendar.*.wasm ||
     fail "the npm package's module is not the site's"
 echo "the npm package holds the site's module, its loader and their types"
 
+echo "== the Python wheel, installed into a fresh venv with no network"
+"$builds/python/venv/bin/python" -m venv "$CI_SCRATCH/python-venv"
+"$CI_SCRATCH/python-venv/bin/pip" install -q --no-index --disable-pip-version-check "${wheels[0]}"
+diff <(echo Monday) <(cd "$CI_SCRATCH" &&
+    python-venv/bin/python -c 'import datewheel; print(datewheel.weekday_of("12/25/2000"))') ||
+    fail "the wheel, installed, does not name 12/25/2000 a Monday"
+echo "$(basename "${wheels[0]}"), installed offline into a fresh venv, names 12/25/2000 a Monday"
+
 echo "== the source tarball, unpacked elsewhere, passes the README's two commands"
 mkdir "$CI_SCRATCH/unpacked-sources"
 tar -xzf "$dist/datewheel-$version.tar.gz" -C "$CI_SCRATCH/unpacked-sources"
@@ -201,4 +214,4 @@ fi
 proved "dist.sh writes every release file reproducibly; every .deb is lintian-clean and every .rpm" \
     "rpmlint-clean; the $native_debian .deb and $native_uname .rpm install; every libdatewheel-dev and" \
     "datewheel-devel holds the library, and the $native_debian one serves the example program; $ran;" \
-    "the web zip holds the site, and the npm package its module; the source tarball builds and passes the tests"
+    "the web zip holds the site, and the npm package its module; the Python wheel installs offline and answers; the source tarball builds and passes the tests"
