@@ -22,12 +22,15 @@
 # with what it has built:
 #
 #   docs        .ci/stages/15-docs.sh, with the test preset's datewheel on
-#               the PATH (the README's `datewheel 12/25/2000`); 10 s each
+#               the PATH (the README's `datewheel 12/25/2000`), and the bin
+#               folder of the python preset's venv, whose python3 has the
+#               package installed from its wheel; 10 s each
 #   verify      .ci/stages/40-verify.sh, with build/verify (the short-text
 #               walk of verification.md, which the stage walks anyway);
 #               1,800 s each
-#   benchmarks  .ci/stages/95-benchmarks.sh, with build/release and
-#               build/bench (bench/startup.sh and the micro-benchmark of
+#   benchmarks  .ci/stages/95-benchmarks.sh, with build/release,
+#               build/bench and build/python (bench/startup.sh, the
+#               micro-benchmark and the Python benchmark of
 #               performance.md); 300 s each
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
@@ -138,7 +141,7 @@ run_example() {
 }
 
 # The docs stage runs the program as the README shows it, by its name.
-[[ $stage == docs ]] && export PATH="$root/build/test:$PATH"
+[[ $stage == docs ]] && export PATH="$root/build/test:$root/build/python/venv/bin:$PATH"
 
 failed=false ran=0 not_run=()
 for ((n = 1; ; n++)); do

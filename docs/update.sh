@@ -5,8 +5,8 @@
 # number of the site's files, the number of tests, the version in the
 # packages' names), from the builds of the test and web presets; and the
 # example programs of docs/library.md, their builds and their output, from
-# examples/cpp/, examples/javascript/ and examples/typescript/, which CI
-# builds, runs and type-checks.
+# examples/cpp/, examples/javascript/, examples/typescript/ and
+# examples/python/, which CI builds, runs and type-checks.
 #
 #   docs/update.sh            writes them into the files
 #   docs/update.sh --check    changes nothing, and fails with the difference
@@ -63,6 +63,8 @@ parts[example-js-package]="$(fenced javascript/package.json json)"$'\n'
 parts[example-js-output]="$(fenced javascript/expected-output.txt "")"$'\n'
 parts[example-ts]="$(fenced typescript/weekdays.ts ts)"$'\n'
 parts[example-ts-config]="$(fenced typescript/tsconfig.json json)"$'\n'
+parts[example-python]="$(fenced python/weekdays.py python)"$'\n'
+parts[example-python-output]="$(fenced python/expected-output.txt "")"$'\n'
 
 # --- The targets --------------------------------------------------------------
 
