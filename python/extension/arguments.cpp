@@ -5,14 +5,14 @@
 namespace datewheel::python {
 
 bool TextBytes::read(PyObject* text) {
-    if (PyUnicode_Check(text)) {
+    if (PyUnicode_Check(text) != 0) {
         Py_ssize_t size = 0;
         // For a str of ASCII, as every date text is, its own characters.
         if (const char* utf8 = PyUnicode_AsUTF8AndSize(text, &size)) {
             bytes_ = {utf8, static_cast<std::size_t>(size)};
             return true;
         }
-        if (!PyErr_ExceptionMatches(PyExc_UnicodeEncodeError)) {
+        if (PyErr_ExceptionMatches(PyExc_UnicodeEncodeError) == 0) {
             return false;
         }
         PyErr_Clear();
@@ -21,7 +21,7 @@ bool TextBytes::read(PyObject* text) {
             return false;
         }
         text = encoded_;
-    } else if (!PyBytes_Check(text)) {
+    } else if (PyBytes_Check(text) == 0) {
         PyErr_Format(PyExc_TypeError, "the text must be str or bytes, not %.100s", Py_TYPE(text)->tp_name);
         return false;
     }
@@ -46,10 +46,10 @@ std::optional<std::int64_t> intValue(PyObject* integer, const char* name) {
 }  // namespace
 
 std::optional<std::int64_t> wholeNumber(PyObject* value, const char* name) {
-    if (PyLong_CheckExact(value)) {
+    if (PyLong_CheckExact(value) != 0) {
         return intValue(value, name);
     }
-    if (PyBool_Check(value)) {
+    if (PyBool_Check(value) != 0) {
         PyErr_Format(PyExc_TypeError, "%s must be an int, not bool", name);
         return std::nullopt;
     }

@@ -30,7 +30,8 @@ library's name of what is wrong, one of PROBLEMS.
 // reasons and in the same order. A month that two digits cannot write is
 // out of range as 00 is; a day below 0 is written 00, and one above 99 is
 // written 99, which are the same problems.
-DateProblem problemOfNumbers(std::int64_t year, std::int64_t month, std::int64_t day) {
+DateProblem problemOfNumbers(DateNumbers numbers) {
+    const auto [year, month, day] = numbers;
     const long long monthWritten = month >= 0 && month <= 99 ? month : 0;
     const long long dayWritten = day < 0 ? 0 : (day > 99 ? 99 : day);
     std::array<char, 32> text{};  // "mm/dd/" and at most 20 characters of a 64-bit year
@@ -43,8 +44,11 @@ DateProblem problemOfNumbers(std::int64_t year, std::int64_t month, std::int64_t
     return readDate(std::string_view(text.data(), static_cast<std::size_t>(size))).problem;
 }
 
-PyObject* numbersMessage(DateProblem problem, long long year, long long month, long long day) {
+PyObject* numbersMessage(DateProblem problem, DateNumbers numbers) {
     using enum DateProblem;
+    const long long year = numbers.year;
+    const long long month = numbers.month;
+    const long long day = numbers.day;
     // Where the day is the problem, the month and the year are the calendar's.
     const auto monthDays = [&] { return daysInMonth(partOf<Month>(month), partOf<Year>(year)); };
     switch (problem) {
@@ -147,9 +151,9 @@ bool addDateError(PyObject* module) {
     return dateError != nullptr && PyModule_AddObjectRef(module, "DateError", dateError) == 0;
 }
 
-PyObject* raiseForNumbers(std::int64_t year, std::int64_t month, std::int64_t day) {
-    const DateProblem problem = problemOfNumbers(year, month, day);
-    return raise(numbersMessage(problem, year, month, day), problem);
+PyObject* raiseForNumbers(DateNumbers numbers) {
+    const DateProblem problem = problemOfNumbers(numbers);
+    return raise(numbersMessage(problem, numbers), problem);
 }
 
 PyObject* raiseForText(PyObject* text, const Reading& reading) {

@@ -15,10 +15,17 @@ namespace datewheel::python {
 // error set, where Python fails to.
 [[nodiscard]] bool addDateError(PyObject* module);
 
-// Raise DateError for the date year-month-day, which the calendar lacks, and
-// for `text` (a str or bytes), which `reading` found to be no date. Each
-// answers nullptr, for the caller to return.
-[[nodiscard]] PyObject* raiseForNumbers(std::int64_t year, std::int64_t month, std::int64_t day);
+// The numbers that a date was asked for by, as Python gave them.
+struct DateNumbers {
+    std::int64_t year;
+    std::int64_t month;
+    std::int64_t day;
+};
+
+// Raise DateError for a date by numbers that the calendar lacks, and for
+// `text` (a str or bytes), which `reading` found to be no date. Each answers
+// nullptr, for the caller to return.
+[[nodiscard]] PyObject* raiseForNumbers(DateNumbers numbers);
 [[nodiscard]] PyObject* raiseForText(PyObject* text, const Reading& reading);
 
 }  // namespace datewheel::python

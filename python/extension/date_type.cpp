@@ -60,7 +60,7 @@ PyObject* construct(PyTypeObject* /*type*/, PyObject* args, PyObject* kwargs) {
     const std::optional<Date> date =
         Date::from(partOf<Day>(*day), partOf<Month>(*month), partOf<Year>(*year));
     if (!date) {
-        return raiseForNumbers(*year, *month, *day);
+        return raiseForNumbers({*year, *month, *day});
     }
     return newDate(*date);
 }
@@ -98,6 +98,8 @@ PyObject* parse(PyObject* /*type*/, PyObject* text) {
     return newDate(*reading.date);
 }
 
+// The C API's method, whose two parameters are both objects.
+// NOLINTNEXTLINE(bugprone-easily-swappable-parameters)
 PyObject* addDays(PyObject* self, PyObject* argument) {
     const std::optional<std::int64_t> days = wholeNumber(argument, "days");
     if (!days) {
