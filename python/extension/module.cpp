@@ -77,7 +77,7 @@ Date date(Argument<DateKind> value, const char* name) {
     return *date;
 }
 
-py::str text(std::string_view text) { return {text.data(), text.size()}; }
+py::str textObject(std::string_view text) { return {text.data(), text.size()}; }
 
 PyObject* weekdayOf(PyObject* /*module*/, PyObject* text) {
     TextBytes bytes;
@@ -162,7 +162,8 @@ PYBIND11_MODULE(_calendar, module) {
     module.def(
         "days_between",
         [](Argument<DateKind> start, Argument<DateKind> end) {
-            return daysBetween(date(start, "start"), date(end, "end"));
+            const Date from = date(start, "start");  // the first argument's error first
+            return daysBetween(from, date(end, "end"));
         },
         py::arg("start"),
         py::arg("end"),
@@ -210,7 +211,8 @@ year that it lacks.
     module.def(
         "days_in_month",
         [](Argument<IntKind> year, Argument<IntKind> month) {
-            return daysInMonth(partOf<Month>(number(month, "month")), partOf<Year>(number(year, "year")));
+            const Year theYear = partOf<Year>(number(year, "year"));  // the first argument's error first
+            return daysInMonth(partOf<Month>(number(month, "month")), theYear);
         },
         py::arg("year"),
         py::arg("month"),
@@ -227,10 +229,10 @@ year first. 0 for a month or a year that the calendar lacks.
     // What the library knows of itself.
     module.attr("MIN_YEAR") = kMinYear;
     module.attr("MAX_YEAR") = kMaxYear;
-    module.attr("USAGE_LINE") = text(kUsageLine);
+    module.attr("USAGE_LINE") = textObject(kUsageLine);
     py::tuple problems(kDateProblemNames.size());
     for (std::size_t i = 0; i < kDateProblemNames.size(); ++i) {
-        problems[i] = text(kDateProblemNames[i]);
+        problems[i] = textObject(kDateProblemNames[i]);
     }
     module.attr("PROBLEMS") = problems;
     module.attr("__version__") = DATEWHEEL_VERSION_TEXT;

@@ -80,6 +80,13 @@ def test_days_in_month_takes_the_year_first_and_both() -> None:
     assert days_in_month(1900, 2) == 29
     with pytest.raises(TypeError):
         days_in_month(12)  # type: ignore[call-arg]
+    # Each argument named in its error, the first first.
+    with pytest.raises(TypeError, match="^year must be an int, not float$"):
+        days_in_month(1900.0, 2.0)  # type: ignore[arg-type]
+    with pytest.raises(TypeError, match="^month must be an int, not bool$"):
+        days_in_month(1900, True)
+    with pytest.raises(TypeError, match="^start must be a datewheel.Date, not NoneType$"):
+        datewheel.days_between(None, None)  # type: ignore[arg-type]
 
 
 def test_the_limits_are_the_calendars() -> None:
