@@ -4,12 +4,15 @@
 # also reads the sources, and writes their strings, as UTF-8, as the others do.
 include_guard(GLOBAL)
 
+# GCC's and Clang's, which the build of the Python package gives its
+# compiler too (python/CMakeLists.txt).
+set(DATEWHEEL_GNU_WARNINGS -Wall -Wextra -Wpedantic -Wconversion -Wsign-conversion -Wshadow)
 set(_datewheel_msvc $<CXX_COMPILER_ID:MSVC>)
 add_library(datewheel_warnings INTERFACE)
 add_library(datewheel::warnings ALIAS datewheel_warnings)
 target_compile_options(datewheel_warnings INTERFACE
     "$<${_datewheel_msvc}:/W4;/permissive-;/utf-8>"
-    "$<$<NOT:${_datewheel_msvc}>:-Wall;-Wextra;-Wpedantic;-Wconversion;-Wsign-conversion;-Wshadow>"
+    "$<$<NOT:${_datewheel_msvc}>:${DATEWHEEL_GNU_WARNINGS}>"
     "$<$<BOOL:${DATEWHEEL_WERROR}>:$<IF:${_datewheel_msvc},/WX,-Werror>>"
     # GCC's notes that 32-bit ARM passes some structures differently since
     # GCC 7.1: nothing here is linked with code that old.

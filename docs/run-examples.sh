@@ -28,13 +28,18 @@
 #               build/verify (the short-text walk of verification.md);
 #               1,800 s each
 #   benchmarks  benchmarks.examples (ctest --preset benchmarks), with
-#               build/release (bench/startup.sh and the micro-benchmark of
-#               performance.md, which builds build/bench); 300 s each
+#               build/release (bench/startup.sh, and the micro-benchmark and
+#               the Python benchmark of performance.md, which build
+#               build/bench and build/python); 300 s each
+#   python      python.docs-examples (ctest --preset python), with the bin
+#               folder of the python build's venv on the PATH, whose
+#               python3 has the package installed from its wheel (the
+#               README's Python example); 10 s each
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 root=$PWD
 
-declare -A limits=([docs]=10 [verify]=1800 [benchmarks]=300)
+declare -A limits=([docs]=10 [verify]=1800 [benchmarks]=300 [python]=10)
 stage=${1:-}
 if [[ $stage != --list && ! -v limits[$stage] ]]; then
     echo "usage: docs/run-examples.sh docs|verify|benchmarks|--list" >&2

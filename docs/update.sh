@@ -3,7 +3,7 @@
 # the target lists and tables, from cmake/targets.txt (as cmake/targets.sh
 # reads it); and the example programs of docs/library.md, their builds and
 # their output, from examples/cpp/, examples/javascript/ and
-# examples/typescript/, which the checks build, run and type-check. It also
+# examples/typescript/ and examples/python/, which the checks build, run and type-check. It also
 # holds the names of the release files in the docs to the version of
 # packaging/changelog.
 #
@@ -54,6 +54,8 @@ fenced example-js-package javascript/package.json json
 fenced example-js-output javascript/expected-output.txt ""
 fenced example-ts typescript/weekdays.ts ts
 fenced example-ts-config typescript/tsconfig.json json
+fenced example-python python/weekdays.py python
+fenced example-python-output python/expected-output.txt ""
 
 # --- The targets --------------------------------------------------------------
 

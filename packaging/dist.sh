@@ -16,6 +16,10 @@
 #   datewheel-<version>-web.zip              the web page's site in one folder
 #   datewheel-calendar-<version>.tgz         the calendar for JavaScript, an npm
 #                                            package (npm install ./<file>)
+#   datewheel_calendar-<version>-<tags>.whl  the calendar for Python, a wheel for
+#                                            this machine's Python (pip install ./<file>)
+#   datewheel-calendar-<version>.tar.gz      its sdist, which pip builds where a
+#                                            compiler and pybind11 are
 #   SHA256SUMS                               for `sha256sum -c SHA256SUMS`
 #
 # for every target of cmake/targets.txt, each built with its release preset:
@@ -28,7 +32,8 @@
 # folder, with every time stamp the time of the sources (SOURCE_DATE_EPOCH,
 # else the last commit; see cmake/Packaging.cmake). The builds go to
 # build/dist/. Needs the toolchains of the cross presets and of the web
-# preset, rpmbuild and zip; it installs web/'s pinned npm packages itself
+# preset, of the python preset (Python's build, pybind11 and pytest),
+# rpmbuild and zip; it installs web/'s pinned npm packages itself
 # (web/install-packages.sh), so that a clean clone needs nothing done first.
 set -euo pipefail
 
@@ -152,6 +157,12 @@ done
 pack_zip "$folder" "${site[@]}"
 # The calendar for JavaScript, as the web build packs it.
 cp "$builds/web/datewheel-calendar-$version.tgz" "$out/"
+
+# The calendar for Python, as Python's own build makes it in the python
+# preset: the sdist, and the wheel built from it.
+echo "-- python"
+build python "$builds/python"
+cp "$builds/python/dist/datewheel-calendar-$version.tar.gz" "$builds/python/dist/datewheel_calendar-$version"-*.whl "$out/"
 
 cd "$out"
 mapfile -t files < <(LC_ALL=C ls datewheel[-_]* libdatewheel-dev_*)

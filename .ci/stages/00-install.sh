@@ -22,6 +22,10 @@ packages=(
     orca at-spi2-core dbus-daemon xdotool
     # The letters of Hindi, Chinese, Japanese and Korean in the page's screenshots
     fonts-noto-core fonts-noto-cjk
+    # The calendar for Python: Python's own build with pybind11, and the
+    # venv, pytest and mypy of its tests
+    python3-dev python3-setuptools python3-wheel python3-build python3-pybind11 pybind11-dev
+    python3-venv python3-pytest mypy
 )
 # Node.js and npm from Debian, unless a node of another origin (NodeSource's,
 # which brings its own npm) is already here.

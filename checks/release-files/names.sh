@@ -13,6 +13,10 @@ expect_files() {
     fi
 }
 for_each_target expect_files
+# The Python wheel, whose tags are those of the Python that built it, and its sdist.
+wheels=("$dist/datewheel_calendar-$version"-cp3*-linux_*.whl)
+[[ ${#wheels[@]} -eq 1 && -f ${wheels[0]} ]] || fail "dist/ does not hold one wheel of datewheel-calendar $version"
+expected+=("$(basename "${wheels[0]}")" "datewheel-calendar-$version.tar.gz")
 expect_lines "dist/ does not hold exactly the release files (<) but these (>)" \
     <(printf '%s\n' "${expected[@]}") <(cd "$dist" && ls)
 echo "dist/ holds the ${#expected[@]} release files of cmake/targets.txt, and nothing else"
