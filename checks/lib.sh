@@ -57,12 +57,15 @@ builds=$release_files/one/datewheel/build/dist
 # this project's warning or hardening flags. Then once more with
 # pkg-config, as a debug shared library.
 build_example_against() {
-    local out=$1 cmake_args=() pc_path
+    local out=$1 cmake_args=() pc_path sysroot=
     if [[ $2 == --root ]]; then
         local root=$3 library_dir
         library_dir=$(dirname "$(cd "$root" && find usr -name datewheel.pc -print -quit)")
         cmake_args=(-DCMAKE_FIND_ROOT_PATH="$root" -DCMAKE_FIND_ROOT_PATH_MODE_PACKAGE=ONLY)
         pc_path=$root/$library_dir
+        # datewheel.pc names /usr, as an installed one does: pkg-config
+        # puts its paths under the root, as for any system root.
+        sysroot=$root
     else
         local prefix=$2 pc
         cmake_args=(-DCMAKE_PREFIX_PATH="$prefix")
@@ -79,7 +82,7 @@ build_example_against() {
     fi
     diff examples/cpp/expected-output.txt <(timeout 30 "$out/cmake/weekdays") || fail "the example built with CMake"
     local flags
-    flags=$(PKG_CONFIG_LIBDIR=$pc_path pkg-config --cflags --libs datewheel)
+    flags=$(PKG_CONFIG_LIBDIR=$pc_path PKG_CONFIG_SYSROOT_DIR=$sysroot pkg-config --cflags --libs datewheel)
     # Plain paths, as a prefix's own: no "//", "/./" or "..".
     [[ $flags != *//* && $flags != */./* && $flags != *..* ]] || fail "pkg-config gives paths that are not plain: $flags"
     # shellcheck disable=SC2086 # the flags are words
