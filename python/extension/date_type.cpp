@@ -72,7 +72,7 @@ PyObject* parse(PyObject* /*type*/, PyObject* text) {
     }
     const Reading reading = readDate(bytes.bytes());
     if (!reading.date) {
-        return raiseForText(text, reading);
+        return raiseForText(text, bytes.bytes(), reading);
     }
     return newDate(*reading.date);
 }
@@ -190,7 +190,7 @@ datewheel.Date(2000, 12, 25)
 >>> Date.parse("02/29/2001")
 Traceback (most recent call last):
     ...
-datewheel.DateError: '02/29/2001' is not a date: 2001 is not a leap year
+datewheel.DateError: '02/29/2001' is not a date: 2001 is not a leap year: February 2001 has 28 days
 )"},
     {"add_days",
      addDays,
