@@ -261,6 +261,7 @@ def test_every_day_agrees_with_datetime_where_the_calendars_do() -> None:
         date = Date(gregorian.year, gregorian.month, gregorian.day)
         assert date.serial == ordinal + offset
         assert date.weekday.iso == gregorian.isoweekday()
+        assert date.weekday.iso - 1 == gregorian.weekday()  # the number of datetime and calendar
         assert date.day_of_year == gregorian.timetuple().tm_yday + (gregorian.year == 1900)
         assert Date.from_serial(ordinal + offset) == date
 
