@@ -237,6 +237,10 @@ export type ModuleSource =
  * starts with a scheme ("https:", "file:"), and otherwise relative to the
  * page or, where there is none (node), a file's path.
  *
- * @throws where the module cannot be had, or is not the calendar's.
+ * @throws TypeError where `source` is none of these; an `Error` where the
+ *   module cannot be fetched or read, and where its bytes are not the
+ *   calendar's module (no WebAssembly module, with the engine's
+ *   `CompileError` as its `cause`, or a module without the calendar's
+ *   functions, such as another version's).
  */
 export function loadCalendar(source?: ModuleSource): Promise<Calendar>;
