@@ -41,6 +41,14 @@ export type DateProblem =
  * day of the month (1 to its last), the month (1 to 12) and the year
  * (-999,999,999 to -1, 1 BC, and 1 to 999,999,999: there is no year 0).
  * Named, so that no two of them can be swapped.
+ *
+ * The year is this calendar's, which has no year 0: ISO 8601's and
+ * Temporal's years before 1 are one more (their 0 is 1 BC, -1 here), so
+ * that a `Temporal.PlainDate` of such a year, given as it is, is taken as
+ * the year after it, and its year 0 as no year: `year <= 0 ? year - 1 :
+ * year` is this calendar's year of an ISO year. (Their calendar is the
+ * Gregorian, whose dates are this calendar's of the same fields only from
+ * 1 March 1900 to 28 February 2100.)
  */
 export interface DateFields {
     readonly year: number;
