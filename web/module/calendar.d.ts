@@ -57,10 +57,23 @@ export interface DateFields {
 }
 
 /**
- * A date of the calendar, frozen, as the calendar gives it: never one that
- * the calendar lacks.
+ * What only the calendar's own dates are, in their type: a member that
+ * none has at run time, private, so that no object of one's own (an
+ * object literal, a spread of a date with a field changed) is a
+ * {@link CalendarDate}. Not exported: no value of it exists.
  */
-export interface CalendarDate extends DateFields {
+declare class MadeByTheCalendar {
+    private readonly madeByTheCalendar: true;
+}
+
+/**
+ * A date of the calendar, frozen, as the calendar gives it: never one that
+ * the calendar lacks. Only the calendar's functions make one; an object of
+ * one's own with the same fields (`{ ...date, day: 26 }`) is
+ * {@link DateFields}, whose weekday and serial number would be another
+ * date's.
+ */
+export interface CalendarDate extends DateFields, MadeByTheCalendar {
     /** The weekday's number, 0 for Sunday. */
     readonly weekday: WeekdayNumber;
     /** The weekday's name, exactly as the program prints it. */
