@@ -1,7 +1,8 @@
 // datewheel._calendar, the calendar for Python: the C++ library's Date,
-// Weekday, reading and day counts, with the names and the order of
-// arguments of Python's datetime and calendar modules. The package datewheel
-// gives it out with the Reading of a text (datewheel/__init__.py).
+// Weekday, reading and day counts, with the order of arguments of Python's
+// datetime and calendar modules (the weekdays are numbered as the program
+// counts them, Sunday first). The package datewheel gives it out with the
+// Reading of a text (datewheel/__init__.py).
 //
 // The module and Weekday are made with pybind11. The functions and the Date
 // type are written against Python's C API, which spares them the cost of
