@@ -44,6 +44,11 @@ if (christmas !== null) {
     // Between two of the calendar's dates, always a number.
     const days: number = later === null ? 0 : calendar.daysBetween(christmas, later);
     console.log(name, christmas.serial, christmas.dayOfYear, days);
+    // A date changed by hand is fields of one's own, not a CalendarDate,
+    // whose weekday and serial number would be the old date's: the
+    // calendar makes the new date, or null for none.
+    const changed: DateFields = { ...christmas, day: 26 };
+    console.log(calendar.date(changed)?.name, calendar.daysBetween(christmas, changed));
 }
 // Between fields of one's own, null where either is no date.
 const span: number | null = calendar.daysBetween(fields, { year: 2001, month: 2, day: 29 });

@@ -19,9 +19,10 @@ datewheel.Date(1, 1, 1)
 'leapDayInCommonYear'
 """
 
-from __future__ import annotations
-
-import dataclasses
+# The package's namespace holds its own names alone, those of __all__ (and
+# the private ones, which start with "_"), so that nothing is imported here
+# under a public name.
+from dataclasses import dataclass as _dataclass
 
 from ._calendar import (
     MAX_YEAR,
@@ -58,7 +59,7 @@ __all__ = [
 ]
 
 
-@dataclasses.dataclass(frozen=True)
+@_dataclass(frozen=True)
 class Reading:
     """A date text, read once from the left as a person reads it: the first
     thing wrong with it, the fields that stand in their places, and for a

@@ -24,7 +24,10 @@ class Weekday(IntEnum):
     def iso(self) -> int: ...
 
 class DateError(ValueError):
-    problem: str
+    # None for a DateError made by hand without one; the calendar's own
+    # always name their problem.
+    problem: str | None
+    def __init__(self, *args: object, problem: str | None = None) -> None: ...
 
 @final
 class Date:

@@ -6,9 +6,12 @@
 
 #include <Python.h>
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string_view>
+#include <utility>
 
 #include <datewheel/date_parts.hpp>
 
@@ -36,11 +39,54 @@ private:
     PyObject* encoded_ = nullptr;  // the bytes of a str that is not plain UTF-8
 };
 
+// The arguments of a call, by position or by keyword, as Python's own
+// functions take them: `format` is PyArg_ParseTupleAndKeywords's, an "O" for
+// each of `objects` (borrowed references) and the function's name after a
+// ':' ("OO:days_in_month"), and `keywords` the arguments' names, ending in
+// nullptr. False, with a TypeError that names the function and the argument,
+// for a call with one missing or one too many ("days_in_month() missing
+// required argument 'month' (pos 2)").
+template <typename... Objects>
+[[nodiscard]] bool takeArguments(
+    PyObject* args, PyObject* kwargs, const char* format, const char* const* keywords, Objects**... objects) {
+    // The C API's older signature, which takes the names as char**.
+    return PyArg_ParseTupleAndKeywords(args, kwargs, format, const_cast<char**>(keywords), objects...) != 0;
+}
+
+// A function of (self, args, kwargs) as a PyMethodDef holds it, which Python
+// calls as it is where the flags say METH_VARARGS | METH_KEYWORDS.
+[[nodiscard]] inline PyCFunction withKeywords(PyCFunctionWithKeywords function) {
+    return reinterpret_cast<PyCFunction>(reinterpret_cast<void (*)()>(function));
+}
+
 // An int, or an object with __index__, as a 64-bit number. Nothing, with the
 // error set, for a bool (TypeError: it would be read as 0 or 1), anything
 // else that is not an integer, a float included (TypeError), and an integer
 // beyond 64 bits (OverflowError). `name` names the argument in the message.
 [[nodiscard]] std::optional<std::int64_t> wholeNumber(PyObject* value, const char* name);
+
+// The arguments of a call that takes integers alone, as 64-bit numbers in
+// their order: takeArguments and wholeNumber of each, which names it by its
+// keyword, the first argument's error first. Nothing, with the error set,
+// where the call does not fit or an argument is no 64-bit integer.
+template <std::size_t N>
+[[nodiscard]] std::optional<std::array<std::int64_t, N>> wholeNumberArguments(
+    PyObject* args, PyObject* kwargs, const char* format, const std::array<const char*, N + 1>& keywords) {
+    std::array<PyObject*, N> objects{};
+    const bool taken = [&]<std::size_t... I>(std::index_sequence<I...>) {
+        return takeArguments(args, kwargs, format, keywords.data(), &objects[I]...);
+    }
+    (std::make_index_sequence<N>());
+    std::array<std::int64_t, N> numbers{};
+    for (std::size_t i = 0; taken && i < N; ++i) {
+        const std::optional<std::int64_t> number = wholeNumber(objects[i], keywords[i]);
+        if (!number) {
+            return std::nullopt;
+        }
+        numbers[i] = *number;
+    }
+    return taken ? std::optional(numbers) : std::nullopt;
+}
 
 // A number as the calendar's day, month or year, which hold 32 bits: one
 // beyond them is none of the calendar's days, months or years, and is taken

@@ -1,11 +1,13 @@
 // DateError, the ValueError of a date that the calendar lacks, which carries
 // the library's name of the problem (kDateProblemNames) as `problem`, and
-// what its messages say.
+// what its messages say: one message for each problem, for a date asked for
+// by its numbers and for a text alike.
 #pragma once
 
 #include <Python.h>
 
 #include <cstdint>
+#include <string_view>
 
 #include <datewheel/reading.hpp>
 
@@ -23,9 +25,9 @@ struct DateNumbers {
 };
 
 // Raise DateError for a date by numbers that the calendar lacks, and for
-// `text` (a str or bytes), which `reading` found to be no date. Each answers
-// nullptr, for the caller to return.
+// `text` (a str or bytes, whose bytes are `bytes`), which `reading` found to
+// be no date. Each answers nullptr, for the caller to return.
 [[nodiscard]] PyObject* raiseForNumbers(DateNumbers numbers);
-[[nodiscard]] PyObject* raiseForText(PyObject* text, const Reading& reading);
+[[nodiscard]] PyObject* raiseForText(PyObject* text, std::string_view bytes, const Reading& reading);
 
 }  // namespace datewheel::python

@@ -32,35 +32,14 @@ void deallocate(PyObject* self) {
 }
 
 PyObject* construct(PyTypeObject* /*type*/, PyObject* args, PyObject* kwargs) {
-    static const char* keywords[] = {"year", "month", "day", nullptr};
-    PyObject* yearArgument = nullptr;
-    PyObject* monthArgument = nullptr;
-    PyObject* dayArgument = nullptr;
-    if (PyArg_ParseTupleAndKeywords(args,
-                                    kwargs,
-                                    "OOO:Date",
-                                    const_cast<char**>(keywords),  // NOLINT: the C API's older signature
-                                    &yearArgument,
-                                    &monthArgument,
-                                    &dayArgument) == 0) {
+    const auto numbers = wholeNumberArguments<3>(args, kwargs, "OOO:Date", {"year", "month", "day", nullptr});
+    if (!numbers) {
         return nullptr;
     }
-    const std::optional<std::int64_t> year = wholeNumber(yearArgument, "year");
-    if (!year) {
-        return nullptr;
-    }
-    const std::optional<std::int64_t> month = wholeNumber(monthArgument, "month");
-    if (!month) {
-        return nullptr;
-    }
-    const std::optional<std::int64_t> day = wholeNumber(dayArgument, "day");
-    if (!day) {
-        return nullptr;
-    }
-    const std::optional<Date> date =
-        Date::from(partOf<Day>(*day), partOf<Month>(*month), partOf<Year>(*year));
+    const auto [year, month, day] = *numbers;
+    const std::optional<Date> date = Date::from(partOf<Day>(day), partOf<Month>(month), partOf<Year>(year));
     if (!date) {
-        return raiseForNumbers({*year, *month, *day});
+        return raiseForNumbers({year, month, day});
     }
     return newDate(*date);
 }
@@ -93,7 +72,7 @@ PyObject* parse(PyObject* /*type*/, PyObject* text) {
     }
     const Reading reading = readDate(bytes.bytes());
     if (!reading.date) {
-        return raiseForText(text, reading);
+        return raiseForText(text, bytes.bytes(), reading);
     }
     return newDate(*reading.date);
 }
@@ -211,7 +190,7 @@ datewheel.Date(2000, 12, 25)
 >>> Date.parse("02/29/2001")
 Traceback (most recent call last):
     ...
-datewheel.DateError: '02/29/2001' is not a date: 2001 is not a leap year
+datewheel.DateError: '02/29/2001' is not a date: 2001 is not a leap year: February 2001 has 28 days
 )"},
     {"add_days",
      addDays,

@@ -24,12 +24,21 @@ constexpr const char* kWeekdayDoc =
     R"(A day of the week, numbered Sunday first as the program counts: SUNDAY = 0
 to SATURDAY = 6, each with its English name and its ISO 8601 number.
 
+These are not the numbers of datetime and calendar, which count from
+Monday, 0 to 6 (date.weekday(), calendar.MONDAY == 0): a Weekday taken for
+one of theirs is the day before, so that for a Sunday calendar.day_name[day]
+is 'Monday'. Their number is iso - 1.
+
 >>> Date(2000, 12, 25).weekday
 <Weekday.MONDAY: 1>
 >>> [day.name_en for day in Weekday][:3]
 ['Sunday', 'Monday', 'Tuesday']
 >>> Weekday.SUNDAY.iso, Weekday.MONDAY.iso
 (7, 1)
+>>> import calendar
+>>> monday = Date(2000, 12, 25).weekday
+>>> monday == calendar.MONDAY, monday.iso - 1 == calendar.MONDAY == calendar.weekday(2000, 12, 25)
+(False, True)
 )";
 
 Weekday weekdayOfMember(py::handle member) { return static_cast<Weekday>(member.cast<int>()); }

@@ -4,6 +4,8 @@ and refusing what is no int; MIN_YEAR, MAX_YEAR and PROBLEMS."""
 
 from __future__ import annotations
 
+from collections.abc import Callable
+
 import pytest
 
 import datewheel
@@ -89,6 +91,27 @@ def test_days_in_month_takes_the_year_first_and_both() -> None:
         datewheel.days_between(None, None)  # type: ignore[arg-type]
 
 
+@pytest.mark.parametrize(
+    ("function", "arguments", "keywords", "message"),
+    [
+        (days_in_month, (12,), {}, r"days_in_month\(\) missing required argument 'month'"),
+        (days_in_month, (1900, 2, 1), {}, r"days_in_month\(\) takes at most 2 arguments \(3 given\)"),
+        (days_in_month, (), {"year": 1900, "mon": 2}, r"days_in_month\(\) missing required argument 'month'"),
+        (is_leap_year, (), {}, r"is_leap_year\(\) missing required argument 'year'"),
+        (days_in_year, (1900, 2), {}, r"days_in_year\(\) takes at most 1 argument \(2 given\)"),
+        (datewheel.days_between, (Date(1, 1, 1),), {}, r"days_between\(\) missing required argument 'end'"),
+        (datewheel.days_between, (), {"end": Date(1, 1, 1)}, r"days_between\(\) missing required argument 'start'"),
+        # As Date itself refuses them.
+        (Date, (2000, 12), {}, r"Date\(\) missing required argument 'day'"),
+    ],
+)
+def test_a_call_with_an_argument_missing_or_one_too_many_names_it(
+    function: Callable[..., object], arguments: tuple[object, ...], keywords: dict[str, object], message: str
+) -> None:
+    with pytest.raises(TypeError, match=f"^{message}"):
+        function(*arguments, **keywords)
+
+
 def test_the_limits_are_the_calendars() -> None:
     assert (MIN_YEAR, MAX_YEAR) == (-999_999_999, 999_999_999)
     for year, error in [(MIN_YEAR - 1, "yearTooEarly"), (MAX_YEAR + 1, "yearTooLate")]:
@@ -102,3 +125,11 @@ def test_the_problems_are_the_librarys_in_its_order() -> None:
     assert isinstance(problems, tuple) and len(set(problems)) == len(problems) == 17
     assert problems[:4] == ("none", "empty", "spaceAtStart", "spaceAtEnd")
     assert problems[-2:] == ("leapDayInCommonYear", "dayPastMonthEnd")
+
+
+def test_the_package_gives_out_its_own_names_alone() -> None:
+    given = [name for name in dir(datewheel) if not name.startswith("_")]
+    assert given == sorted(datewheel.__all__)
+    everything: dict[str, object] = {}
+    exec("from datewheel import *", everything)
+    assert sorted(name for name in everything if name != "__builtins__") == sorted(datewheel.__all__)

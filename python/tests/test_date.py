@@ -75,10 +75,43 @@ def test_a_date_the_calendar_lacks_is_refused_with_its_problem(
     assert refused.value.problem == problem
     if message is not None:
         assert str(refused.value) == message
-    # The same problem as the reading finds in the text, where one writes it.
+    # The same problem as the reading finds in the text, where one writes it,
+    # and the same message after the text.
     year, month, day = numbers
     if 0 <= month <= 99 and 0 <= day <= 99:
-        assert datewheel.read(f"{month:02}/{day:02}/{year}").problem == problem
+        text = f"{month:02}/{day:02}/{year}"
+        assert datewheel.read(text).problem == problem
+        with pytest.raises(DateError) as parsed:
+            Date.parse(text)
+        assert (parsed.value.problem, str(parsed.value)) == (problem, f"{text!r} is not a date: {refused.value}")
+
+
+@pytest.mark.parametrize(
+    ("text", "message"),
+    [
+        # The numbers as a person writes them, whatever the zeros in front.
+        ("02/29/02001", "2001 is not a leap year: February 2001 has 28 days"),
+        ("04/31/0002000", "day 31 is past the end of month 4, which has 30 days in 2000"),
+        ("00/01/2000", "month 0 is not in 1 to 12"),
+        ("12/00/2000", "day 0 is before the first of the month"),
+        ("12/25/-0000", "there is no year 0: year -1 is followed by year 1"),
+        ("12/25/-0001000000000", "year -1000000000 is before -999999999, the calendar's first"),
+        ("12/25/" + "0" * 1000 + "1000000000", "year 1000000000 is after 999999999, the calendar's last"),
+        # A year beyond 64 bits, as it is written.
+        ("12/25/" + "9" * 30, f"year {'9' * 30} is after 999999999, the calendar's last"),
+        # What only a text can have wrong.
+        ("", "it is empty"),
+        ("12/25/20x0", "the year is not digits alone, with at most a '-' in front"),
+    ],
+    ids=lambda value: str(value)[:20],
+)
+def test_a_text_is_refused_with_the_message_of_its_problem(text: str, message: str) -> None:
+    forms: list[str | bytes] = [text, text.encode()]
+    for form in forms:
+        with pytest.raises(DateError) as refused:
+            Date.parse(form)
+        assert str(refused.value) == f"{form!r} is not a date: {message}"
+        assert refused.value.problem == datewheel.read(form).problem
 
 
 @pytest.mark.parametrize(
@@ -228,6 +261,7 @@ def test_every_day_agrees_with_datetime_where_the_calendars_do() -> None:
         date = Date(gregorian.year, gregorian.month, gregorian.day)
         assert date.serial == ordinal + offset
         assert date.weekday.iso == gregorian.isoweekday()
+        assert date.weekday.iso - 1 == gregorian.weekday()  # the number of datetime and calendar
         assert date.day_of_year == gregorian.timetuple().tm_yday + (gregorian.year == 1900)
         assert Date.from_serial(ordinal + offset) == date
 
@@ -311,3 +345,41 @@ def test_a_date_error_keeps_its_problem_when_pickled() -> None:
         Date(2001, 2, 29)
     again = pickle.loads(pickle.dumps(refused.value))
     assert (type(again), str(again), again.problem) == (DateError, str(refused.value), "leapDayInCommonYear")
+
+
+class LaterError(DateError):
+    """A DateError of one's own, whose __init__ does not call DateError's."""
+
+    def __init__(self, *args: object) -> None:
+        Exception.__init__(self, *args)
+
+
+@pytest.mark.parametrize(
+    ("kind", "arguments", "keywords", "problem"),
+    [
+        (DateError, ("no such date",), {}, None),
+        (DateError, (), {}, None),
+        (DateError, ("no such date",), {"problem": "dayZero"}, "dayZero"),
+        (DateError, (), {"problem": "leapDayInCommonYear"}, "leapDayInCommonYear"),
+        (LaterError, ("later",), {}, None),
+    ],
+)
+def test_a_date_error_made_by_hand_has_a_problem_too(
+    kind: type[DateError], arguments: tuple[str, ...], keywords: dict[str, str], problem: str | None
+) -> None:
+    error = kind(*arguments, **keywords)
+    text = "".join(arguments)
+    assert (str(error), error.args, error.problem) == (text, arguments, problem)
+    again = pickle.loads(pickle.dumps(error))
+    assert (type(again), str(again), again.problem) == (type(error), text, problem)
+
+
+@pytest.mark.parametrize(
+    ("problem", "error"),
+    [("none", ValueError), ("dayzero", ValueError), ("", ValueError), (14, TypeError), (b"dayZero", TypeError)],
+)
+def test_a_date_error_names_a_problem_of_the_calendar(problem: object, error: type[Exception]) -> None:
+    with pytest.raises(error, match="^problem must be"):
+        DateError("no such date", problem=problem)  # type: ignore[arg-type]
+    with pytest.raises(TypeError):
+        DateError("no such date", reason="dayZero")  # type: ignore[call-arg]

@@ -41,6 +41,14 @@ export type DateProblem =
  * day of the month (1 to its last), the month (1 to 12) and the year
  * (-999,999,999 to -1, 1 BC, and 1 to 999,999,999: there is no year 0).
  * Named, so that no two of them can be swapped.
+ *
+ * The year is this calendar's, which has no year 0: ISO 8601's and
+ * Temporal's years before 1 are one more (their 0 is 1 BC, -1 here), so
+ * that a `Temporal.PlainDate` of such a year, given as it is, is taken as
+ * the year after it, and its year 0 as no year: `year <= 0 ? year - 1 :
+ * year` is this calendar's year of an ISO year. (Their calendar is the
+ * Gregorian, whose dates are this calendar's of the same fields only from
+ * 1 March 1900 to 28 February 2100.)
  */
 export interface DateFields {
     readonly year: number;
@@ -49,10 +57,23 @@ export interface DateFields {
 }
 
 /**
- * A date of the calendar, frozen, as the calendar gives it: never one that
- * the calendar lacks.
+ * What only the calendar's own dates are, in their type: a member that
+ * none has at run time, private, so that no object of one's own (an
+ * object literal, a spread of a date with a field changed) is a
+ * {@link CalendarDate}. Not exported: no value of it exists.
  */
-export interface CalendarDate extends DateFields {
+declare class MadeByTheCalendar {
+    private readonly madeByTheCalendar: true;
+}
+
+/**
+ * A date of the calendar, frozen, as the calendar gives it: never one that
+ * the calendar lacks. Only the calendar's functions make one; an object of
+ * one's own with the same fields (`{ ...date, day: 26 }`) is
+ * {@link DateFields}, whose weekday and serial number would be another
+ * date's.
+ */
+export interface CalendarDate extends DateFields, MadeByTheCalendar {
     /** The weekday's number, 0 for Sunday. */
     readonly weekday: WeekdayNumber;
     /** The weekday's name, exactly as the program prints it. */
@@ -237,6 +258,10 @@ export type ModuleSource =
  * starts with a scheme ("https:", "file:"), and otherwise relative to the
  * page or, where there is none (node), a file's path.
  *
- * @throws where the module cannot be had, or is not the calendar's.
+ * @throws TypeError where `source` is none of these; an `Error` where the
+ *   module cannot be fetched or read, and where its bytes are not the
+ *   calendar's module (no WebAssembly module, with the engine's
+ *   `CompileError` as its `cause`, or a module without the calendar's
+ *   functions, such as another version's).
  */
 export function loadCalendar(source?: ModuleSource): Promise<Calendar>;

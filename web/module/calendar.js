@@ -51,26 +51,70 @@ async function moduleFrom(source) {
     return source;
 }
 
-// The module instantiated, from a fetch() response or its bytes. A response
-// of the type application/wasm is compiled while it streams in; one served
+// Refuses a module that is not the calendar's, saying how it differs;
+// `cause` is the engine's error, where it gave one.
+function notTheCalendar(how, cause) {
+    return new Error(`the bytes are not the calendar's module, calendar.wasm: ${how}`,
+        cause === undefined ? undefined : { cause });
+}
+
+// The module compiled, where its bytes are a WebAssembly module.
+async function compiled(compiling) {
+    try {
+        return await compiling;
+    } catch (error) {
+        throw error instanceof WebAssembly.CompileError ? notTheCalendar("they are no WebAssembly module", error)
+            : error;
+    }
+}
+
+// The module compiled, from a fetch() response or its bytes. A response of
+// the type application/wasm is compiled while it streams in; one served
 // without it, from its bytes.
-async function instantiate(module) {
+async function compile(module) {
     if (typeof module?.arrayBuffer === "function") {
         if (module.ok === false) {
             throw new Error(`the calendar module could not be fetched: ${module.status} for ${module.url}`);
         }
         if (typeof Response === "function" && module instanceof Response
-            && typeof WebAssembly.instantiateStreaming === "function"
+            && typeof WebAssembly.compileStreaming === "function"
             && module.headers.get("Content-Type")?.startsWith("application/wasm")) {
-            return WebAssembly.instantiateStreaming(module, {});
+            return compiled(WebAssembly.compileStreaming(module));
         }
-        return WebAssembly.instantiate(await module.arrayBuffer(), {});
+        return compiled(WebAssembly.compile(await module.arrayBuffer()));
     }
     if (module instanceof ArrayBuffer || ArrayBuffer.isView(module)) {
-        return WebAssembly.instantiate(module, {});
+        return compiled(WebAssembly.compile(module));
     }
     throw new TypeError("loadCalendar takes nothing, a URL, a file's path (in node), a fetch() response "
         + "or the bytes of calendar.wasm");
+}
+
+// The functions of the module that this loader calls (calendar_exports.cpp),
+// besides its memory: a module that lacks one is not the calendar's, or is
+// another version's.
+const kFunctions = ["_initialize", "allocate", "release", "answerLayout", "limits", "usageLine",
+    "usageLineLength", "readText", "problemNameCount", "problemName", "problemNameLength", "weekdayNameCount",
+    "weekdayName", "weekdayNameLength", "dateOf", "dateOfSerial", "addDays", "daysBetween", "weekdayNumberOf",
+    "daysInMonth", "isLeapYear", "daysInYear", "nextYear", "previousYear"];
+
+// The exports of the compiled module, instantiated, where it is the
+// calendar's: it imports nothing and exports its memory and every function
+// above. Refused otherwise, before any of its code runs.
+async function calendarExports(module) {
+    const [imported] = WebAssembly.Module.imports(module);
+    if (imported !== undefined) {
+        throw notTheCalendar(`it imports ${imported.module}.${imported.name}, and the calendar's imports nothing`);
+    }
+    const exported = new Set(WebAssembly.Module.exports(module).map(({ name, kind }) => `${kind} ${name}`));
+    const missing = kFunctions.find((name) => !exported.has(`function ${name}`));
+    if (missing !== undefined) {
+        throw notTheCalendar(`it has no function ${missing}`);
+    }
+    if (!exported.has("memory memory")) {
+        throw notTheCalendar("it has no memory");
+    }
+    return (await WebAssembly.instantiate(module, {})).exports;
 }
 
 // --- Arguments, checked where they come in ------------------------------------
@@ -139,8 +183,7 @@ const kRoom = 256;
 // The calendar of the module in `source` (see moduleFrom): by default the
 // module beside this script, calendar.wasm.
 export async function loadCalendar(source) {
-    const { instance } = await instantiate(await moduleFrom(await source));
-    const wasm = instance.exports;
+    const wasm = await calendarExports(await compile(await moduleFrom(await source)));
     wasm._initialize();
     // Views of the module's memory, made again whenever the module is asked
     // for room, since only that can grow the memory (and a view of memory

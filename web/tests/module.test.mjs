@@ -235,6 +235,42 @@ test("reads only texts", () => {
     }
 });
 
+// Bytes that are no WebAssembly module, or a module that is not the
+// calendar's, are refused as not the calendar's module, with the engine's
+// error as the cause where it gave one, from every kind of source that
+// holds bytes.
+test("refuses bytes that are not the calendar's module, with the engine's error as the cause", async () => {
+    const header = [0x00, 0x61, 0x73, 0x6d, 0x01, 0x00, 0x00, 0x00];
+    // A module that imports a function, env.f: a type section of one
+    // function type, () -> (), and an import section of one function of it.
+    const importing = [...header, 0x01, 0x04, 0x01, 0x60, 0x00, 0x00,
+        0x02, 0x09, 0x01, 0x03, 0x65, 0x6e, 0x76, 0x01, 0x66, 0x00, 0x00];
+    const notAModule = [0x31, 0x32, 0x2f, 0x32, 0x35];
+    const wasm = { headers: { "Content-Type": "application/wasm" } };
+    const cases = [
+        ["an empty module", new Uint8Array(header), "it has no function _initialize", undefined],
+        ["an empty module's ArrayBuffer", new Uint8Array(header).buffer, "it has no function _initialize", undefined],
+        ["a module that imports", new Uint8Array(importing), "it imports env.f, and the calendar's imports nothing",
+            undefined],
+        ["bytes of no module", new Uint8Array(notAModule), "they are no WebAssembly module", WebAssembly.CompileError],
+        ["no bytes", new Uint8Array(), "they are no WebAssembly module", WebAssembly.CompileError],
+        ["a Response of no module", new Response(new Uint8Array(notAModule)), "they are no WebAssembly module",
+            WebAssembly.CompileError],
+        ["a Response of application/wasm", new Response(new Uint8Array(notAModule), wasm),
+            "they are no WebAssembly module", WebAssembly.CompileError],
+        ["a Response of an empty module", new Response(new Uint8Array(header), wasm), "it has no function _initialize",
+            undefined],
+    ];
+    for (const [what, source, how, cause] of cases) {
+        await assert.rejects(loadCalendar(source), (error) => {
+            assert.equal(error.constructor, Error, what);
+            assert.equal(error.message, `the bytes are not the calendar's module, calendar.wasm: ${how}`, what);
+            assert.equal(error.cause?.constructor, cause, what);
+            return true;
+        });
+    }
+});
+
 test("answers through its functions taken apart from it", () => {
     const { read, weekdayNumberOf, daysInMonth, nextYear, previousYear, date, dateOfSerial, addDays, daysBetween,
         isLeapYear, daysInYear } = calendar;

@@ -25,5 +25,8 @@ calendar.addDays(christmas, "1");  // TS2345: a count of days is a number
 christmas.day = 26;  // TS2540: a date is frozen
 export const next: typeof christmas = calendar.addDays(christmas, 1);  // TS2322: null past the calendar's ends
 export const days: number = calendar.daysBetween(christmas, { year: 2001, month: 2, day: 29 });  // TS2322: fields of one's own may be no date
+export const boxingDay: typeof christmas = { ...christmas, day: 26 };  // TS2741: only the calendar makes its dates
+export const forged: typeof christmas = { year: 2000, month: 12, day: 26, weekday: 1, name: "Monday", serial: 730495, dayOfYear: 361 };  // TS2741: not even with every field
+export const span: number = calendar.daysBetween({ ...christmas, day: 32 }, christmas);  // TS2322: a date changed by hand may be no date
 calendar.dateOfSerial(730494n);  // TS2345: a serial number is a number, not a BigInt
 calendar.weekdayNames[7];  // TS2493: seven weekdays, Sunday first

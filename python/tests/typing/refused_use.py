@@ -14,3 +14,4 @@ datewheel.read("12/25/2000").date.weekday  # refused: union-attr
 name: str = datewheel.weekday_of("12/25/2000")  # refused: assignment
 datewheel.days_between(Date(2000, 12, 25), "12/25/2000")  # refused: arg-type
 Date(2000, 12, 25) < "12/25/2000"  # refused: operator
+datewheel.DateError("no such date").problem.upper()  # refused: union-attr

@@ -19,4 +19,5 @@ try:
     Date(2001, 2, 29)
 except DateError as error:
     print(error.problem)
+made: str | None = DateError("no such date", problem="dayZero").problem
 dates: set[Date] = {Date(2000, 12, 25)}
