@@ -177,10 +177,9 @@ constexpr std::int32_t daysInYear(Year year) noexcept {
 }
 
 constexpr std::int32_t daysInMonth(Month month, Year year) noexcept {
-    if (!detail::isMonthNumber(month.value) || !detail::isYearNumber(year.value)) {
-        return 0;
-    }
-    return detail::lengthOfMonth(year, month, year.value < 0);
+    const std::uint32_t length = detail::lengthOfMonthIf(
+        detail::isYearNumber(year.value), month, detail::fourYearPhase(year, year.value < 0));
+    return static_cast<std::int32_t>(length);  // [28, 31], or 0
 }
 
 constexpr std::int32_t weekdayNumberOf(Day day, Month month, Year year) noexcept {

@@ -74,10 +74,28 @@ constexpr std::int32_t lengthOfMonth(Year year, Month month, bool negativeYear) 
     return kDaysInMonth[leapColumn(fourYearPhase(year, negativeYear))][monthIndex(month)];  // [28, 31]
 }
 
+// The days of `month` in the leap column of `phase` (a year on the
+// four-year rule, fourYearPhase), where `kept` holds and month is in
+// [1, 12]; 0 otherwise. A day of any value is then checked against the
+// month, and against whatever `kept` says, by one comparison (isDayWithin),
+// and in a loop over the days of one month, where `kept`, the month and the
+// year stay the same, the length is found once. The table is read only for
+// a month.
+constexpr std::uint32_t lengthOfMonthIf(bool kept, Month month, std::int64_t phase) {
+    const std::uint32_t row = static_cast<std::uint32_t>(month.value) - 1;  // [0, 11] for a month
+    const bool known = kept && row < 12;
+    const auto length = static_cast<std::uint32_t>(kDaysInMonth[leapColumn(phase)][known ? row : 0]);
+    return known ? length : 0;  // [28, 31], or 0
+}
+
+// A day in [1, length]; false for every day where length is 0.
+constexpr bool isDayWithin(std::int64_t day, std::uint32_t length) {
+    return static_cast<std::uint64_t>(day) - 1 < length;
+}
+
 // A day of the month in the leap column of `year`.
 constexpr bool isDayOfMonth(Day day, Month month, std::int64_t year) {
-    return isMonthNumber(month.value) && day.value >= 1 &&
-           day.value <= kDaysInMonth[leapColumn(year)][monthIndex(month)];
+    return isDayWithin(day.value, lengthOfMonthIf(true, month, year));
 }
 
 // The arithmetic of the steps of <datewheel/steps.hpp>, after their checks,
@@ -108,12 +126,20 @@ constexpr std::int32_t daysFrom(Day day, Month month, std::int64_t year) {
 // of year 1) is a Sunday and serial -1 (31 December of year -1) the Saturday
 // before it; no day has number 0, so r = 0 stands for a Saturday on the
 // positive side (7, 14, ...) and for a Sunday on the negative side (-7, -14,
-// ...). Shifting r by 6, or by 7 on the negative side, makes both Sunday 0.
-// In [0, 6] for any arguments; the weekday of the serial number where
-// serial != 0 and negativeYear == (serial < 0).
-constexpr std::int32_t weekdayOfSerial(Serial serial, bool negativeYear) {
-    const auto r = static_cast<std::int32_t>(serial % 7);  // [-6, 6]
-    return (r + (negativeYear ? 7 : 6)) % 7;               // [0, 6]
+// ...). Shifting r by 6, or by 7 on the negative side, and taking 7 off what
+// reaches 7, makes both Sunday 0. In [0, 6] for any arguments; the weekday
+// of the serial number, of every 64-bit one, where serial != 0 and
+// negativeYear == (serial < 0).
+constexpr std::uint32_t weekdayOfSerial(Serial serial, bool negativeYear) {
+    const std::int64_t r = serial % 7;                                       // [-6, 6]
+    const std::int64_t shifted = r + (negativeYear ? 7 : 6);                 // [0, 13]
+    return static_cast<std::uint32_t>(shifted < 7 ? shifted : shifted - 7);  // [0, 6]
+}
+
+// A serial number on the side of year 1 that `negativeYear` names: below 0
+// where it is true, above 0 where it is false.
+constexpr bool isSerialOfSide(Serial serial, bool negativeYear) {
+    return negativeYear ? serial < 0 : serial > 0;
 }
 
 // A year of the calendar on the side of year 1 that `negativeYear` names:
@@ -124,20 +150,11 @@ constexpr bool isYearOfSide(Year year, bool negativeYear) {
     return static_cast<std::uint32_t>(year.value) - first < static_cast<std::uint32_t>(kMaxYear);
 }
 
-// A day that `month` has in `year` by the leap rule that the year text calls
-// for, for any numbers: the month's row is read only for a month.
-constexpr bool isDayOfMonthOf(Day day, Month month, Year year, bool negativeYear) {
-    const std::uint32_t row = static_cast<std::uint32_t>(month.value) - 1;  // [0, 11] for a month
-    const bool isMonth = row < 12;
-    const std::int32_t length =
-        kDaysInMonth[leapColumn(fourYearPhase(year, negativeYear))][isMonth ? row : 0];
-    return isMonth && (static_cast<std::uint32_t>(day.value) - 1 < static_cast<std::uint32_t>(length));
-}
-
 // A date of the calendar: a year of it, a month, and a day that the month has.
 constexpr bool isDate(Day day, Month month, Year year) {
-    return isYearNumber(year.value) && isMonthNumber(month.value) && day.value >= 1 &&
-           day.value <= lengthOfMonth(year, month, year.value < 0);
+    const bool negative = year.value < 0;
+    return isDayWithin(day.value,
+                       lengthOfMonthIf(isYearNumber(year.value), month, fourYearPhase(year, negative)));
 }
 
 // ---------------------------------------------------------------------------
