@@ -140,7 +140,7 @@ constexpr std::optional<Date> Date::fromSerial(Serial serial) noexcept {
 constexpr Serial Date::serial() const noexcept { return detail::serialOfDay(dayCount()); }
 
 constexpr Weekday Date::weekday() const noexcept {
-    return static_cast<Weekday>(detail::weekdayOfDays(dayCount()));
+    return static_cast<Weekday>(detail::weekdayOfMarchDate(detail::marchDateOf(day(), month(), year())));
 }
 
 constexpr std::int32_t Date::dayOfYear() const noexcept {

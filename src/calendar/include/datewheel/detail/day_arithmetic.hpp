@@ -185,19 +185,30 @@ inline constexpr std::uint64_t kMarchToJanuary = 306;
 constexpr Serial serialOfDay(std::int64_t day) { return day >= 0 ? day + 1 : day; }
 constexpr std::int64_t dayOfSerial(Serial serial) { return serial > 0 ? serial - 1 : serial; }
 
-// The days of a date from 1 January of year 1: [kFirstDay, kLastDay].
+// A date on the computational calendar: its year, counted from astronomical
+// year -1'000'000'000 and starting on 1 March, and its day within that year.
+struct MarchDate {
+    std::uint32_t year;  // [1, 1'999'999'999]
+    std::uint32_t day;   // [0, 365], 0 for 1 March
+};
+
 // Precondition: isDate(day, month, year).
-constexpr std::int64_t daysFromCivil(Day day, Month month, Year year) {
+constexpr MarchDate marchDateOf(Day day, Month month, Year year) {
     const auto m = static_cast<std::uint32_t>(month.value);  // [1, 12]
     const auto d = static_cast<std::uint32_t>(day.value);    // [1, 31]
     const std::uint32_t january = m <= 2 ? 1 : 0;            // [0, 1]
     // The astronomical year (year -1 is 0), shifted: [2, 1'999'999'999].
     const std::uint32_t astronomical =
         static_cast<std::uint32_t>(year.value) + kShiftYears + (year.value < 0 ? 1U : 0U);
-    const std::uint32_t y = astronomical - january;                               // [1, 1'999'999'999]
-    const std::uint32_t monthFromMarch = m + 12 * january;                        // [3, 14]
-    const std::uint32_t dayOfYear = (979 * monthFromMarch - 2'919) / 32 + d - 1;  // [0, 365]
-    const std::uint64_t days = std::uint64_t{y} * 1'461 / 4 + dayOfYear;          // [671, 730'499'999'939]
+    const std::uint32_t monthFromMarch = m + 12 * january;  // [3, 14]
+    return {astronomical - january, (979 * monthFromMarch - 2'919) / 32 + d - 1};
+}
+
+// The days of a date from 1 January of year 1: [kFirstDay, kLastDay].
+// Precondition: isDate(day, month, year).
+constexpr std::int64_t daysFromCivil(Day day, Month month, Year year) {
+    const MarchDate date = marchDateOf(day, month, year);
+    const std::uint64_t days = std::uint64_t{date.year} * 1'461 / 4 + date.day;  // [671, 730'499'999'939]
     return static_cast<std::int64_t>(days - kMarchToJanuary) - static_cast<std::int64_t>(kShiftDays);
 }
 
@@ -228,15 +239,27 @@ constexpr CivilDate civilFromDays(std::int64_t days) {
     };
 }
 
-// The weekday of a count of days, 0 for Sunday to 6 for Saturday: 1 January
-// of year 1 is a Sunday, and the week runs on across year -1 to 1.
-// Precondition: days in [kFirstDay, kLastDay].
-constexpr std::uint32_t weekdayOfDays(std::int64_t days) {
-    // A multiple of 7 past the first day, so that the count is not negative.
-    constexpr std::uint64_t kWeeksBefore = 52'178'571'377 * 7;  // 365'249'999'639
-    return static_cast<std::uint32_t>((static_cast<std::uint64_t>(days) + kWeeksBefore) % 7);  // [0, 6]
+// A seventh, 2^34 times, rounded up: 5 / 2^34 more than a seventh, so that
+// its product with a number below 2^34 / 5 is that number's sevenths plus
+// less than a seventh, and the whole weeks come out exact.
+inline constexpr std::uint64_t kSeventh = ((std::uint64_t{1} << 34) + 6) / 7;  // 2'454'267'027
+static_assert(kSeventh * 7 - (std::uint64_t{1} << 34) == 5 && 5 * 2'500'000'370 < (std::uint64_t{1} << 34));
+
+// The weekday of a date, 0 for Sunday to 6 for Saturday, in 32-bit numbers:
+// the days from the start of the computational calendar to the date are
+// 365 * year + year / 4 + day (daysFromCivil), and 365 is 52 weeks and a day,
+// so they fall on the weekday of year + year / 4 + day. That leaves 2 for
+// 1 January of year 1, a Sunday, so 5 more makes Sunday 0. The week runs on
+// across year -1 to 1.
+constexpr std::uint32_t weekdayOfMarchDate(MarchDate date) {
+    const std::uint32_t sum = date.year + date.year / 4 + date.day + 5;  // [6, 2'500'000'369]
+    // sum / 7 as one multiplication (kSeventh): shorter than what
+    // compilers make of % 7 for any 32-bit number (a 33-bit multiplier and a
+    // correction), and clang hands a WebAssembly engine this, where it would
+    // hand it % 7 as a remainder to find.
+    const auto weeks = static_cast<std::uint32_t>(std::uint64_t{sum} * kSeventh >> 34);
+    return sum - 7 * weeks;  // [0, 6]
 }
-static_assert(52'178'571'377 * 7 >= -kFirstDay);
 
 }  // namespace datewheel::detail
 
