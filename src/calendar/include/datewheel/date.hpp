@@ -150,8 +150,12 @@ constexpr std::int32_t Date::dayOfYear() const noexcept {
 
 constexpr std::optional<Date> Date::addDays(std::int64_t days) const noexcept {
     const std::int64_t from = dayCount();  // [kFirstDay, kLastDay]
-    // Both bounds lie within 2 * kLastDay of 0, so neither overflows.
-    if (days < detail::kFirstDay - from || days > detail::kLastDay - from) {
+    // Both ends in one comparison: the days from the first day to the
+    // answer, in unsigned arithmetic, are [0, kLastDay - kFirstDay] for a
+    // date and wrap past that for any count that leads beyond either end.
+    const std::uint64_t fromFirst =
+        static_cast<std::uint64_t>(from - detail::kFirstDay) + static_cast<std::uint64_t>(days);
+    if (fromFirst > static_cast<std::uint64_t>(detail::kLastDay - detail::kFirstDay)) {
         return std::nullopt;
     }
     return Date(detail::civilFromDays(from + days));

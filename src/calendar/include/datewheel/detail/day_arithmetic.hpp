@@ -229,7 +229,7 @@ constexpr CivilDate civilFromDays(std::int64_t days) {
     const std::uint32_t monthAndDay = 2'141 * dayOfYear + 197'913;            // [197'913, 979'378]
     const std::uint32_t monthFromMarch = monthAndDay / 65'536;                // [3, 14]
     const std::uint32_t dayOfMonth = monthAndDay % 65'536 / 2'141;            // [0, 30]
-    const std::uint32_t january = dayOfYear >= kMarchToJanuary ? 1 : 0;       // [0, 1]
+    const std::uint32_t january = monthFromMarch > 12 ? 1 : 0;                // [0, 1]
     const auto astronomical =
         static_cast<std::int32_t>(y + january - kShiftYears);  // [-999'999'998, 999'999'999]
     return {
