@@ -169,7 +169,11 @@ constexpr bool isDate(Day day, Month month, Year year) {
 // day of its year; the count starts 1'000'000'000 years (250'000'000 cycles
 // of 1'461 days) before year 1, so that every date has a count >= 0, in
 // unsigned arithmetic without overflow; and the months are found by an affine
-// function of the day of the year, not a table.
+// function of the day of the year, not a table. A Date keeps its place on
+// that calendar (MarchDate), from which its count of days is a
+// multiplication, its weekday a sum and a remainder, and the date of a count
+// a division, each in a few steps, and its fields the few more of
+// civilOfMarchDate.
 // ---------------------------------------------------------------------------
 
 inline constexpr std::int64_t kFirstDay = kFirstSerial;    // 1 January of kMinYear
@@ -187,12 +191,13 @@ constexpr std::int64_t dayOfSerial(Serial serial) { return serial > 0 ? serial -
 
 // A date on the computational calendar: its year, counted from astronomical
 // year -1'000'000'000 and starting on 1 March, and its day within that year.
+// In this order they compare as the dates do.
 struct MarchDate {
     std::uint32_t year;  // [1, 1'999'999'999]
     std::uint32_t day;   // [0, 365], 0 for 1 March
 };
 
-// Precondition: isDate(day, month, year).
+// The place of the date day/month/year. Precondition: isDate(day, month, year).
 constexpr MarchDate marchDateOf(Day day, Month month, Year year) {
     const auto m = static_cast<std::uint32_t>(month.value);  // [1, 12]
     const auto d = static_cast<std::uint32_t>(day.value);    // [1, 31]
@@ -205,11 +210,21 @@ constexpr MarchDate marchDateOf(Day day, Month month, Year year) {
 }
 
 // The days of a date from 1 January of year 1: [kFirstDay, kLastDay].
-// Precondition: isDate(day, month, year).
-constexpr std::int64_t daysFromCivil(Day day, Month month, Year year) {
-    const MarchDate date = marchDateOf(day, month, year);
+constexpr std::int64_t daysOfMarchDate(MarchDate date) {
     const std::uint64_t days = std::uint64_t{date.year} * 1'461 / 4 + date.day;  // [671, 730'499'999'939]
     return static_cast<std::int64_t>(days - kMarchToJanuary) - static_cast<std::int64_t>(kShiftDays);
+}
+
+// The place of the date `days` from 1 January of year 1. Precondition: days
+// in [kFirstDay, kLastDay].
+constexpr MarchDate marchDateOfDays(std::int64_t days) {
+    const std::uint64_t n =
+        static_cast<std::uint64_t>(days) + kShiftDays + kMarchToJanuary;  // [671, 730'499'999'939]
+    const std::uint64_t quarters = 4 * n + 3;                             // [2'687, 2'921'999'999'759]
+    return {
+        static_cast<std::uint32_t>(quarters / 1'461),      // [1, 1'999'999'999]
+        static_cast<std::uint32_t>(quarters % 1'461 / 4),  // [0, 365]
+    };
 }
 
 struct CivilDate {
@@ -218,25 +233,32 @@ struct CivilDate {
     Day day;
 };
 
-// The date `days` from 1 January of year 1. Precondition: days in
-// [kFirstDay, kLastDay].
-constexpr CivilDate civilFromDays(std::int64_t days) {
-    const std::uint64_t n =
-        static_cast<std::uint64_t>(days) + kShiftDays + kMarchToJanuary;      // [671, 730'499'999'939]
-    const std::uint64_t quarters = 4 * n + 3;                                 // [2'687, 2'921'999'999'759]
-    const auto y = static_cast<std::uint32_t>(quarters / 1'461);              // [1, 1'999'999'999]
-    const auto dayOfYear = static_cast<std::uint32_t>(quarters % 1'461 / 4);  // [0, 365]
-    const std::uint32_t monthAndDay = 2'141 * dayOfYear + 197'913;            // [197'913, 979'378]
-    const std::uint32_t monthFromMarch = monthAndDay / 65'536;                // [3, 14]
-    const std::uint32_t dayOfMonth = monthAndDay % 65'536 / 2'141;            // [0, 30]
-    const std::uint32_t january = monthFromMarch > 12 ? 1 : 0;                // [0, 1]
+// The fields of the date at a place: the month and its day by an affine
+// function of the day of the year, which March begins, and the year one on
+// for January and February.
+constexpr CivilDate civilOfMarchDate(MarchDate date) {
+    const std::uint32_t monthAndDay = 2'141 * date.day + 197'913;   // [197'913, 979'378]
+    const std::uint32_t monthFromMarch = monthAndDay / 65'536;      // [3, 14]
+    const std::uint32_t dayOfMonth = monthAndDay % 65'536 / 2'141;  // [0, 30]
+    const std::uint32_t january = monthFromMarch > 12 ? 1 : 0;      // [0, 1]
     const auto astronomical =
-        static_cast<std::int32_t>(y + january - kShiftYears);  // [-999'999'998, 999'999'999]
+        static_cast<std::int32_t>(date.year + january - kShiftYears);  // [-999'999'998, 999'999'999]
     return {
         Year{astronomical > 0 ? astronomical : astronomical - 1},
         Month{static_cast<std::int32_t>(monthFromMarch - 12 * january)},
         Day{static_cast<std::int32_t>(dayOfMonth + 1)},
     };
+}
+
+// The ordinal of a date within its year, 1 for 1 January: January and
+// February end their year of the computational calendar, March to December
+// follow the 59 days, or 60 in a leap year, of January and February. The
+// shifted year is divisible by 4 exactly where the astronomical year is.
+constexpr std::int32_t dayOfYearOfMarchDate(MarchDate date) {
+    const std::uint32_t leap = (date.year & 3) == 0 ? 1 : 0;  // [0, 1]
+    const std::uint32_t ordinal =
+        date.day >= kMarchToJanuary ? date.day - 305 : date.day + 60 + leap;  // [1, 366]
+    return static_cast<std::int32_t>(ordinal);
 }
 
 // A seventh, 2^34 times, rounded up: 5 / 2^34 more than a seventh, so that
@@ -247,7 +269,7 @@ static_assert(kSeventh * 7 - (std::uint64_t{1} << 34) == 5 && 5 * 2'500'000'370 
 
 // The weekday of a date, 0 for Sunday to 6 for Saturday, in 32-bit numbers:
 // the days from the start of the computational calendar to the date are
-// 365 * year + year / 4 + day (daysFromCivil), and 365 is 52 weeks and a day,
+// 365 * year + year / 4 + day (daysOfMarchDate), and 365 is 52 weeks and a day,
 // so they fall on the weekday of year + year / 4 + day. That leaves 2 for
 // 1 January of year 1, a Sunday, so 5 more makes Sunday 0. The week runs on
 // across year -1 to 1.
