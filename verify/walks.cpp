@@ -122,23 +122,31 @@ struct MonthWalk {
     std::optional<Date> dayBefore;
 };
 
+// What the walk expects of the Date of one of its days, by its own count.
+struct ExpectedDate {
+    Day day;
+    Month month;
+    Year year;
+    Serial serial;
+    std::size_t weekday;     // [0, 6], Sunday first, as Weekday counts
+    std::int32_t dayOfYear;  // [1, 366]
+};
+
 // The Date of a day of the walk, made by Date::from (`made`): the date, with
-// the walk's serial number, weekday (Sunday first, as Weekday counts) and
-// day of the year; its serial number back to the same date; and, where the
-// walk has a day before it (`dayBefore`), the day after that one, one day
-// from it.
+// its fields, the walk's serial number, weekday and day of the year; its
+// serial number back to the same date; and, where the walk has a day before
+// it (`dayBefore`), the day after that one, one day from it.
 inline bool dateAgrees(const std::optional<Date>& made,
-                       Serial serial,
-                       std::size_t weekday,
-                       std::int32_t dayOfYear,
+                       const ExpectedDate& expected,
                        bool hasDayBefore,
                        Date dayBefore) {
     if (!made) {
         return false;
     }
     const Date date = *made;
-    return date.serial() == serial && static_cast<std::size_t>(date.weekday()) == weekday &&
-           date.dayOfYear() == dayOfYear && Date::fromSerial(serial) == date &&
+    return date.day() == expected.day && date.month() == expected.month && date.year() == expected.year &&
+           date.serial() == expected.serial && static_cast<std::size_t>(date.weekday()) == expected.weekday &&
+           date.dayOfYear() == expected.dayOfYear && Date::fromSerial(expected.serial) == date &&
            (!hasDayBefore || (dayBefore.addDays(1) == date && datewheel::daysBetween(dayBefore, date) == 1));
 }
 
@@ -164,7 +172,7 @@ std::string dateText(const std::optional<Date>& date) {
                            "; isADayNum " + yesNo(accepted) + ", expected yes";
         const std::optional<Date> date = Date::from(Day{day}, walk.month, walk.year);
         if (date) {
-            text += "; Date serial " + std::to_string(date->serial()) + ", weekday " +
+            text += "; Date " + dateText(date) + ", serial " + std::to_string(date->serial()) + ", weekday " +
                     std::string(datewheel::weekdayName(date->weekday())) + ", day of the year " +
                     std::to_string(date->dayOfYear()) + ", fromSerial " +
                     dateText(Date::fromSerial(walk.firstSerial + static_cast<Serial>(offset)));
@@ -213,7 +221,8 @@ std::string dateText(const std::optional<Date>& date) {
             serial == expected &&
             sameShortText(datewheel::weekdayName(serial, negative), reference::kNamesFromMonday[weekday]) &&
             datewheel::isADayNum(days[day], year, month, negative) && (day < length || dayAfterRejected) &&
-            dateAgrees(date, expected, sundayFirst, dayOfYear, hasDayBefore, dayBefore);
+            dateAgrees(
+                date, {Day{day}, month, year, expected, sundayFirst, dayOfYear}, hasDayBefore, dayBefore);
         if (!pass) [[unlikely]] {
             ++failed;
             walk.dayBefore = hasDayBefore ? std::optional<Date>(dayBefore) : std::nullopt;
