@@ -216,7 +216,9 @@ constexpr std::int64_t daysOfMarchDate(MarchDate date) {
 }
 
 // The place of the date `days` from 1 January of year 1. Precondition: days
-// in [kFirstDay, kLastDay].
+// in [kFirstDay, kLastDay]. One 64-bit division: a WebAssembly engine (node's)
+// makes it a multiplication, as native compilers do, and splitting the count
+// into 32-bit four-year cycles and a remainder first only lengthens the work.
 constexpr MarchDate marchDateOfDays(std::int64_t days) {
     const std::uint64_t n =
         static_cast<std::uint64_t>(days) + kShiftDays + kMarchToJanuary;  // [671, 730'499'999'939]
