@@ -5,7 +5,8 @@
 //                          std::chrono::year_month_day::ok() for the check and
 //                          sys_days for the weekday, over the same few thousand
 //                          varied texts;
-//   serial number to date  Date::fromSerial, against year_month_day{sys_days};
+//   serial number to date  Date::fromSerial and the date's day, month and
+//                          year, against year_month_day{sys_days} and its;
 //   date to serial number  Date::serial(), against sys_days{year_month_day}.
 //
 // std::chrono counts in another calendar, the proleptic Gregorian one, so the
@@ -23,6 +24,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <map>
+#include <optional>
 #include <random>
 #include <string>
 #include <string_view>
@@ -148,11 +150,20 @@ std::vector<std::chrono::sys_days> sysDays() {
     return all;
 }
 
+// A Date keeps its place on the computational calendar and finds its fields
+// when asked; a year_month_day keeps its fields. Both ways end with the
+// fields, so that each does the whole of the step.
 void datewheelFromSerial(benchmark::State& state) {
     const std::vector<datewheel::Serial> all = serials();
     for (auto _ : state) {
         for (const datewheel::Serial serial : all) {
-            benchmark::DoNotOptimize(datewheel::Date::fromSerial(serial));
+            const std::optional<datewheel::Date> date = datewheel::Date::fromSerial(serial);
+            const datewheel::Day day = date->day();
+            const datewheel::Month month = date->month();
+            const datewheel::Year year = date->year();
+            benchmark::DoNotOptimize(day);
+            benchmark::DoNotOptimize(month);
+            benchmark::DoNotOptimize(year);
         }
     }
     countPerDate(state, all);
@@ -162,7 +173,13 @@ void chronoFromDays(benchmark::State& state) {
     const std::vector<std::chrono::sys_days> all = sysDays();
     for (auto _ : state) {
         for (const std::chrono::sys_days days : all) {
-            benchmark::DoNotOptimize(std::chrono::year_month_day{days});
+            const std::chrono::year_month_day date{days};
+            const std::chrono::day day = date.day();
+            const std::chrono::month month = date.month();
+            const std::chrono::year year = date.year();
+            benchmark::DoNotOptimize(day);
+            benchmark::DoNotOptimize(month);
+            benchmark::DoNotOptimize(year);
         }
     }
     countPerDate(state, all);

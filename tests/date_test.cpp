@@ -139,6 +139,11 @@ void walkYears(std::int64_t first, std::int64_t last) {
                 const Date date = dateOf(month, day, year.value);
                 const Serial serial = reference::serialNumber(y, month, day);
                 const std::string at = text(month, day, y);
+                // A Date keeps its place on the calendar and works its
+                // fields out when asked: they must come out as made.
+                ASSERT_EQ(date.day(), Day{day}) << at;
+                ASSERT_EQ(date.month(), Month{month}) << at;
+                ASSERT_EQ(date.year(), year) << at;
                 ASSERT_EQ(date.serial(), serial) << at;
                 ASSERT_EQ(Date::fromSerial(serial), date) << at;
                 ASSERT_EQ(date.weekday(), referenceWeekday(y, month, day)) << at;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -77,6 +78,18 @@ TEST(WeekdayName, RemainderZeroDependsOnTheSide) {
     EXPECT_EQ(weekdayName(-1, true), "Saturday");
     EXPECT_EQ(weekdayName(-6, true), "Monday");
     EXPECT_EQ(weekdayName(6, false), "Friday");
+}
+
+// The week runs on past the calendar's serial numbers to the ends of the
+// 64-bit range, where an unsigned count would wrap: 2^63 - 1 is a multiple
+// of 7, so both ends are Saturdays, as 7 and -1 are.
+TEST(WeekdayName, TheWeekRunsOnToTheEndsOfTheSerialType) {
+    constexpr Serial kLongMax = std::numeric_limits<Serial>::max();
+    constexpr Serial kLongMin = std::numeric_limits<Serial>::min();
+    EXPECT_EQ(weekdayName(kLongMax, false), "Saturday");
+    EXPECT_EQ(weekdayName(kLongMin, true), "Saturday");
+    EXPECT_EQ(weekdayNumber(kLongMax - 6, false), 0);
+    EXPECT_EQ(weekdayNumber(kLongMin + 1, true), 0);
 }
 
 // Walks every date of the years [first, last] (year 0 skipped) in order and

@@ -122,19 +122,32 @@ struct MonthWalk {
     std::optional<Date> dayBefore;
 };
 
-// The Date of a day of the walk: the date itself, with the walk's serial
-// number, weekday (0 for Monday) and day of the year; its serial number back
-// to the same date; and, after `dayBefore`, the day after that one, one day
-// from it.
-bool dateAgrees(const std::optional<Date>& date,
-                Serial serial,
-                std::size_t weekday,
-                std::int32_t dayOfYear,
-                const std::optional<Date>& dayBefore) {
-    return date && date->serial() == serial &&
-           static_cast<std::size_t>(date->weekday()) == (weekday + 1) % 7 && date->dayOfYear() == dayOfYear &&
-           Date::fromSerial(serial) == date &&
-           (!dayBefore || (dayBefore->addDays(1) == date && datewheel::daysBetween(*dayBefore, *date) == 1));
+// What the walk expects of the Date of one of its days, by its own count.
+struct ExpectedDate {
+    Day day;
+    Month month;
+    Year year;
+    Serial serial;
+    std::size_t weekday;     // [0, 6], Sunday first, as Weekday counts
+    std::int32_t dayOfYear;  // [1, 366]
+};
+
+// The Date of a day of the walk, made by Date::from (`made`): the date, with
+// its fields, the walk's serial number, weekday and day of the year; its
+// serial number back to the same date; and, where the walk has a day before
+// it (`dayBefore`), the day after that one, one day from it.
+inline bool dateAgrees(const std::optional<Date>& made,
+                       const ExpectedDate& expected,
+                       bool hasDayBefore,
+                       Date dayBefore) {
+    if (!made) {
+        return false;
+    }
+    const Date date = *made;
+    return date.day() == expected.day && date.month() == expected.month && date.year() == expected.year &&
+           date.serial() == expected.serial && static_cast<std::size_t>(date.weekday()) == expected.weekday &&
+           date.dayOfYear() == expected.dayOfYear && Date::fromSerial(expected.serial) == date &&
+           (!hasDayBefore || (dayBefore.addDays(1) == date && datewheel::daysBetween(dayBefore, date) == 1));
 }
 
 std::string dateText(const std::optional<Date>& date) {
@@ -159,7 +172,7 @@ std::string dateText(const std::optional<Date>& date) {
                            "; isADayNum " + yesNo(accepted) + ", expected yes";
         const std::optional<Date> date = Date::from(Day{day}, walk.month, walk.year);
         if (date) {
-            text += "; Date serial " + std::to_string(date->serial()) + ", weekday " +
+            text += "; Date " + dateText(date) + ", serial " + std::to_string(date->serial()) + ", weekday " +
                     std::string(datewheel::weekdayName(date->weekday())) + ", day of the year " +
                     std::to_string(date->dayOfYear()) + ", fromSerial " +
                     dateText(Date::fromSerial(walk.firstSerial + static_cast<Serial>(offset)));
@@ -193,9 +206,13 @@ std::string dateText(const std::optional<Date>& date) {
     const bool dayAfterRejected = !datewheel::isADayNum(days[length + 1], year, month, negative) &&
                                   !Date::from(Day{length + 1}, month, year);
     Serial expected = walk.firstSerial;
-    std::size_t weekday = walk.firstWeekday;
+    std::size_t weekday = walk.firstWeekday;                   // [0, 6], 0 for Monday
+    std::size_t sundayFirst = weekday == 6 ? 0 : weekday + 1;  // [0, 6], 0 for Sunday
     std::int32_t dayOfYear = walk.firstDayOfYear;
-    std::optional<Date> dayBefore = walk.dayBefore;
+    // The day before, with whether the walk has one: where it has none, any
+    // date stands in for it, unused.
+    bool hasDayBefore = walk.dayBefore.has_value();
+    Date dayBefore = walk.dayBefore.value_or(*Date::fromSerial(1));
     std::uint64_t failed = 0;
     for (DayNumber day = 1; day <= length; ++day) {
         const Serial serial = datewheel::dayNumber(Day{day}, month, year, negative);
@@ -204,18 +221,21 @@ std::string dateText(const std::optional<Date>& date) {
             serial == expected &&
             sameShortText(datewheel::weekdayName(serial, negative), reference::kNamesFromMonday[weekday]) &&
             datewheel::isADayNum(days[day], year, month, negative) && (day < length || dayAfterRejected) &&
-            dateAgrees(date, expected, weekday, dayOfYear, dayBefore);
+            dateAgrees(
+                date, {Day{day}, month, year, expected, sundayFirst, dayOfYear}, hasDayBefore, dayBefore);
         if (!pass) [[unlikely]] {
             ++failed;
-            walk.dayBefore = dayBefore;
+            walk.dayBefore = hasDayBefore ? std::optional<Date>(dayBefore) : std::nullopt;
             reportDay(mismatches, walk, day, length);
         }
         ++expected;
         ++dayOfYear;
-        weekday = weekday == 6 ? 0 : weekday + 1;
-        dayBefore = date;
+        weekday = sundayFirst;
+        sundayFirst = sundayFirst == 6 ? 0 : sundayFirst + 1;
+        hasDayBefore = date.has_value();
+        dayBefore = date.value_or(dayBefore);
     }
-    walk.dayBefore = dayBefore;
+    walk.dayBefore = hasDayBefore ? std::optional<Date>(dayBefore) : std::nullopt;
     return failed;
 }
 

@@ -1,9 +1,11 @@
 // Nanoseconds per call of the npm package's calendar in node, beside a
 // reference version of it in the same run: read(text) over the same 4,096
 // date texts; date({ year, month, day }), dateOfSerial(serial) and
-// weekdayNumberOf(day, month, year) over the dates of those texts; and, for
-// the serial numbers, what it costs to pass an integer beyond 32 bits into
-// WebAssembly and back, as a double and as an i64 (a BigInt in JavaScript).
+// weekdayNumberOf(day, month, year) over the dates of those texts; the
+// module's own dateOf and dateOfSerial over the same dates, called without
+// the loader; and, for the serial numbers, what it costs to pass an integer
+// beyond 32 bits into WebAssembly and back, as a double and as an i64 (a
+// BigInt in JavaScript).
 //
 //   node web/bench/calendar.mjs <reference> [<current>] [--rounds N]
 //
@@ -17,7 +19,7 @@
 // the median of the rounds. Each loop is compiled apart for each version,
 // so that the engine's record of what one version's calls met never slows
 // the other's.
-import { existsSync } from "node:fs";
+import { existsSync, readFileSync } from "node:fs";
 import path from "node:path";
 import { fileURLToPath, pathToFileURL } from "node:url";
 
@@ -42,6 +44,20 @@ async function calendarIn(folder) {
     return loadCalendar();
 }
 
+// The folder's module alone, its exports called with the answer record that
+// they write: the cost of the calendar inside WebAssembly, without the
+// loader's checks and objects.
+async function moduleIn(folder) {
+    const { instance } = await WebAssembly.instantiate(readFileSync(path.join(folder, "calendar.wasm")), {});
+    const wasm = instance.exports;
+    wasm._initialize();
+    if (typeof wasm.answerLayout !== "function") {
+        return { wasm, answer: 0 };  // 1.1.0's, which writes no dates
+    }
+    const [answerSize] = new Int32Array(wasm.memory.buffer, wasm.answerLayout(), 1);
+    return { wasm, answer: wasm.allocate(answerSize) };
+}
+
 // Dates with years within +-32,767 (as bench/calendar_bench.cpp takes them),
 // months and days spread over the whole calendar, and one text in 16 not a
 // date (day 32), from a fixed seed: the same inputs in every run.
@@ -64,6 +80,7 @@ while (texts.length < 4096) {
 }
 
 const versions = { reference: await calendarIn(reference), current: await calendarIn(current) };
+const modules = { reference: await moduleIn(reference), current: await moduleIn(current) };
 const serials = dates.map((date) => versions.current.date({ ...date, day: Math.min(date.day, 28) }).serial);
 const inputs = { texts, dates, serials };
 
@@ -78,23 +95,36 @@ const identities = new Uint8Array([
 ]);
 const crossing = (await WebAssembly.instantiate(identities)).instance.exports;
 
-// Each case: its name, what it is called on, and the body of its loop over
-// `inputs`, which adds a number from each answer to `sum`.
+// Each case: its name, what it calls (the package's calendar, the module's
+// exports, or the crossings) and which function of it, and the body of its
+// loop over `inputs`, which adds a number from each answer to `sum`. A case
+// runs on each version that has its function (1.1.0 has no date or
+// dateOfSerial).
 const cases = [
-    ["read(text)", ["reference", "current"], "for (const text of inputs.texts) sum += calendar.read(text).weekday;"],
-    ["weekdayNumberOf(day, month, year)", ["reference", "current"],
+    ["read(text)", "package", "read", "for (const text of inputs.texts) sum += calendar.read(text).weekday;"],
+    ["weekdayNumberOf(day, month, year)", "package", "weekdayNumberOf",
         "for (const { year, month, day } of inputs.dates) sum += calendar.weekdayNumberOf(day, month, year);"],
-    ["date({ year, month, day })", ["current"],
+    ["date({ year, month, day })", "package", "date",
         "for (const date of inputs.dates) sum += calendar.date(date)?.weekday ?? -1;"],
-    ["dateOfSerial(serial)", ["current"], "for (const serial of inputs.serials) sum += calendar.dateOfSerial(serial).weekday;"],
-    ["a serial as a double, there and back", ["crossing"], "for (const serial of inputs.serials) sum += calendar.f64(serial);"],
-    ["a serial as an i64 (BigInt), there and back", ["crossing"],
+    ["dateOfSerial(serial)", "package", "dateOfSerial",
+        "for (const serial of inputs.serials) sum += calendar.dateOfSerial(serial).weekday;"],
+    ["the module's dateOf(day, month, year, answer)", "module", "dateOf",
+        "for (const { year, month, day } of inputs.dates) sum += calendar.wasm.dateOf(day, month, year, calendar.answer);"],
+    ["the module's dateOfSerial(serial, answer)", "module", "dateOfSerial",
+        "for (const serial of inputs.serials) sum += calendar.wasm.dateOfSerial(serial, calendar.answer);"],
+    ["a serial as a double, there and back", "crossing", "f64",
+        "for (const serial of inputs.serials) sum += calendar.f64(serial);"],
+    ["a serial as an i64 (BigInt), there and back", "crossing", "i64",
         "for (const serial of inputs.serials) sum += Number(calendar.i64(BigInt(serial)));"],
 ];
-const timed = cases.flatMap(([name, on, body]) => on.map((version) => ({
+const callee = (kind, version) => ({ package: versions, module: modules }[kind][version]);
+const has = (kind, version, name) => typeof (kind === "module" ? callee(kind, version).wasm : callee(kind, version))[name] === "function";
+const runsOn = (kind, name) => (kind === "crossing" ? ["crossing"]
+    : ["reference", "current"].filter((version) => has(kind, version, name)));
+const timed = cases.flatMap(([name, kind, calls, body]) => runsOn(kind, calls).map((version) => ({
     name,
     version,
-    calendar: version === "crossing" ? crossing : versions[version],
+    calendar: kind === "crossing" ? crossing : callee(kind, version),
     loop: new Function("calendar", "inputs", `let sum = 0; ${body} return sum;`),
     times: [],
 })));

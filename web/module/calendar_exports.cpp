@@ -74,9 +74,8 @@ std::optional<std::int64_t> integerWithin(double number, std::int64_t limit) {
 }
 
 // Writes `date` and its weekday to `answer` (a reading has found the
-// weekday already, and finding it again costs a 64-bit division, which
-// WebAssembly has no cheaper way to do): 1, for the exports that answer
-// whether there was a date.
+// weekday already, and need not find it again): 1, for the exports that
+// answer whether there was a date.
 std::int32_t write(datewheel::Date date, std::int32_t weekday, Answer* answer) {
     answer->year = date.year().value;
     answer->month = date.month().value;

@@ -17,7 +17,7 @@
 namespace datewheel {
 
 namespace detail {
-struct DateMaker;
+struct DateInside;
 }  // namespace detail
 
 // A date of the calendar, and nothing else: there is no Date that the
@@ -36,11 +36,9 @@ public:
     // has, and beyond [kFirstSerial, kLastSerial]. Any argument is allowed.
     [[nodiscard]] static constexpr std::optional<Date> fromSerial(Serial serial) noexcept;
 
-    [[nodiscard]] constexpr Day day() const noexcept { return Day{day_}; }  // [1, length of the month]
-    [[nodiscard]] constexpr Month month() const noexcept { return Month{month_}; }  // [1, 12]
-    [[nodiscard]] constexpr Year year() const noexcept {
-        return Year{year_};
-    }  // [kMinYear, -1] or [1, kMaxYear]
+    [[nodiscard]] constexpr Day day() const noexcept;      // [1, length of the month]
+    [[nodiscard]] constexpr Month month() const noexcept;  // [1, 12]
+    [[nodiscard]] constexpr Year year() const noexcept;    // [kMinYear, -1] or [1, kMaxYear]
 
     // The serial day number: [kFirstSerial, -1] or [1, kLastSerial].
     [[nodiscard]] constexpr Serial serial() const noexcept;
@@ -57,23 +55,23 @@ public:
     [[nodiscard]] constexpr std::optional<Date> addDays(std::int64_t days) const noexcept;
 
     friend constexpr bool operator==(const Date&, const Date&) noexcept = default;
-    // Year first, then month, then day: calendar order, since there is no year 0.
+    // The year from March, then the day of that year: calendar order.
     friend constexpr std::strong_ordering operator<=>(const Date&, const Date&) noexcept = default;
 
 private:
-    friend struct detail::DateMaker;
-    constexpr explicit Date(detail::CivilDate date) noexcept
-        : year_(date.year.value),
-          month_(static_cast<std::uint8_t>(date.month.value)),
-          day_(static_cast<std::uint8_t>(date.day.value)) {}
+    friend struct detail::DateInside;
+    constexpr explicit Date(detail::MarchDate date) noexcept : marchYear_(date.year), marchDay_(date.day) {}
 
+    [[nodiscard]] constexpr detail::MarchDate march() const noexcept { return {marchYear_, marchDay_}; }
     [[nodiscard]] constexpr std::int64_t dayCount() const noexcept {
-        return detail::daysFromCivil(day(), month(), year());
+        return detail::daysOfMarchDate(march());
     }
 
-    std::int32_t year_;
-    std::uint8_t month_;
-    std::uint8_t day_;
+    // The date's place on the computational calendar (detail::MarchDate),
+    // from which the count of days, the weekday and the date of a count each
+    // take a few steps, and the fields a few more.
+    std::uint32_t marchYear_;  // [1, 1'999'999'999]
+    std::uint32_t marchDay_;   // [0, 365]
 };
 
 DATEWHEEL_FUNCTIONS_BEGIN
@@ -116,10 +114,14 @@ DATEWHEEL_FUNCTIONS_END
 // ---------------------------------------------------------------------------
 
 namespace detail {
-// Makes the Date of fields that are known to be a date, for the reading of a
-// date text, which has just checked them.
-struct DateMaker {
-    static constexpr Date of(CivilDate date) noexcept { return Date(date); }
+// What the library's own functions take from inside a Date: the Date of
+// fields known to be a date, for the reading of a date text, which has just
+// checked them; and a date's count of days, for daysBetween.
+struct DateInside {
+    static constexpr Date of(CivilDate date) noexcept {
+        return Date(marchDateOf(date.day, date.month, date.year));
+    }
+    static constexpr std::int64_t days(Date date) noexcept { return date.dayCount(); }
 };
 }  // namespace detail
 
@@ -127,41 +129,45 @@ constexpr std::optional<Date> Date::from(Day day, Month month, Year year) noexce
     if (!detail::isDate(day, month, year)) {
         return std::nullopt;
     }
-    return Date({year, month, day});
+    return Date(detail::marchDateOf(day, month, year));
 }
 
 constexpr std::optional<Date> Date::fromSerial(Serial serial) noexcept {
     if (serial == 0 || serial < kFirstSerial || serial > kLastSerial) {
         return std::nullopt;
     }
-    return Date(detail::civilFromDays(detail::dayOfSerial(serial)));
+    return Date(detail::marchDateOfDays(detail::dayOfSerial(serial)));
 }
+
+constexpr Day Date::day() const noexcept { return detail::civilOfMarchDate(march()).day; }
+constexpr Month Date::month() const noexcept { return detail::civilOfMarchDate(march()).month; }
+constexpr Year Date::year() const noexcept { return detail::civilOfMarchDate(march()).year; }
 
 constexpr Serial Date::serial() const noexcept { return detail::serialOfDay(dayCount()); }
 
 constexpr Weekday Date::weekday() const noexcept {
-    return static_cast<Weekday>(detail::weekdayOfDays(dayCount()));
+    return static_cast<Weekday>(detail::weekdayOfMarchDate(march()));
 }
 
-constexpr std::int32_t Date::dayOfYear() const noexcept {
-    const std::size_t leap = detail::leapColumn(detail::fourYearPhase(year(), year_ < 0));
-    return detail::kDaysBeforeMonth[leap][detail::monthIndex(month())] + day_;  // [1, 366]
-}
+constexpr std::int32_t Date::dayOfYear() const noexcept { return detail::dayOfYearOfMarchDate(march()); }
 
 constexpr std::optional<Date> Date::addDays(std::int64_t days) const noexcept {
     const std::int64_t from = dayCount();  // [kFirstDay, kLastDay]
-    // Both bounds lie within 2 * kLastDay of 0, so neither overflows.
-    if (days < detail::kFirstDay - from || days > detail::kLastDay - from) {
+    // Both ends in one comparison: the days from the first day to the
+    // answer, in unsigned arithmetic, are [0, kLastDay - kFirstDay] for a
+    // date and wrap past that for any count that leads beyond either end.
+    const std::uint64_t fromFirst =
+        static_cast<std::uint64_t>(from - detail::kFirstDay) + static_cast<std::uint64_t>(days);
+    if (fromFirst > static_cast<std::uint64_t>(detail::kLastDay - detail::kFirstDay)) {
         return std::nullopt;
     }
-    return Date(detail::civilFromDays(from + days));
+    return Date(detail::marchDateOfDays(from + days));
 }
 
 DATEWHEEL_FUNCTIONS_BEGIN
 
 constexpr std::int64_t daysBetween(Date from, Date to) noexcept {
-    return detail::daysFromCivil(to.day(), to.month(), to.year()) -
-           detail::daysFromCivil(from.day(), from.month(), from.year());
+    return detail::DateInside::days(to) - detail::DateInside::days(from);
 }
 
 constexpr bool isLeapYear(Year year) noexcept {
@@ -177,10 +183,9 @@ constexpr std::int32_t daysInYear(Year year) noexcept {
 }
 
 constexpr std::int32_t daysInMonth(Month month, Year year) noexcept {
-    if (!detail::isMonthNumber(month.value) || !detail::isYearNumber(year.value)) {
-        return 0;
-    }
-    return detail::lengthOfMonth(year, month, year.value < 0);
+    const std::uint32_t length = detail::lengthOfMonthIf(
+        detail::isYearNumber(year.value), month, detail::fourYearPhase(year, year.value < 0));
+    return static_cast<std::int32_t>(length);  // [28, 31], or 0
 }
 
 constexpr std::int32_t weekdayNumberOf(Day day, Month month, Year year) noexcept {

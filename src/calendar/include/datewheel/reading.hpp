@@ -234,10 +234,10 @@ constexpr Reading readDate(std::string_view text) noexcept {
     if (day > detail::lengthOfMonth(year.year, Month{month}, year.negative)) {
         return notADate(leapDayInCommonYear, withoutDay);
     }
-    const Date date = detail::DateMaker::of({year.year, Month{month}, Day{day}});  // day in [1, 31]
+    const Date date = detail::DateInside::of({year.year, Month{month}, Day{day}});  // day in [1, 31]
     const Weekday weekday = date.weekday();
     return {none,
-            {date.month(), date.day(), date.year()},
+            {Month{month}, Day{day}, year.year},
             static_cast<std::int32_t>(weekday),
             weekdayName(weekday),
             date};

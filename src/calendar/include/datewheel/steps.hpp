@@ -113,8 +113,8 @@ constexpr bool isADayNum(std::string_view text, Year year, Month month, bool neg
                                       "isADayNum",
                                       "year != 0, negativeYear == (year < 0)");
     const std::int64_t day = detail::digitsValue(text);  // [-1, kOutOfRange]
-    return kept && detail::isMonthNumber(month.value) && day >= 1 &&
-           day <= detail::lengthOfMonth(year, month, negativeYear);
+    return detail::isDayWithin(
+        day, detail::lengthOfMonthIf(kept, month, detail::fourYearPhase(year, negativeYear)));
 }
 
 constexpr std::int64_t leapDays(std::int64_t year) noexcept {
@@ -145,16 +145,19 @@ constexpr std::int32_t negativeDaysThisYear(Day day, Month month, std::int64_t y
 // The steps of dayNumber are leapDays and positiveDaysThisYear or
 // negativeDaysThisYear, taken here without their checks, which its own cover.
 constexpr Serial dayNumber(Day day, Month month, Year year, bool negativeYear) noexcept {
-    // Both preconditions, each apart for its report, then the answer for
-    // both: a loop over the days of a month takes it the same way each time.
+    // The year's report comes first. Its check also goes into the month's
+    // length, which is 0 for a broken year, so that the one comparison of
+    // the day decides the answer: in a loop over the days of a month, the
+    // rest is found once.
     const bool yearKept =
         DATEWHEEL_KEEPS(detail::isYearOfSide(year, negativeYear),
                         "dayNumber",
                         "year in [kMinYear, kMaxYear], not 0, and negativeYear == (year < 0)");
-    const bool dayKept = DATEWHEEL_KEEPS(detail::isDayOfMonthOf(day, month, year, negativeYear),
-                                         "dayNumber",
-                                         "month in [1, 12], day in [1, length of the month]");
-    if (!(yearKept && dayKept)) [[unlikely]] {
+    const std::uint32_t length = detail::lengthOfMonthIf(
+        yearKept, month, detail::fourYearPhase(year, negativeYear));  // [28, 31], or 0
+    if (!DATEWHEEL_KEEPS(detail::isDayWithin(day.value, length),
+                         "dayNumber",
+                         "month in [1, 12], day in [1, length of the month]")) [[unlikely]] {
         return 0;
     }
     const std::int64_t y = year.value;
@@ -177,19 +180,18 @@ constexpr Serial dayNumber(Day day, Month month, Year year, bool negativeYear) n
 // Both answer from a weekday that is in [0, 6] for any arguments, and
 // choose the stated answer for a broken call without a branch.
 constexpr std::int32_t weekdayNumber(Serial serial, bool negativeYear) noexcept {
-    const bool kept = DATEWHEEL_KEEPS(serial != 0 && negativeYear == (serial < 0),
+    const bool kept = DATEWHEEL_KEEPS(detail::isSerialOfSide(serial, negativeYear),
                                       "weekdayNumber",
                                       "serial != 0, negativeYear == (serial < 0)");
-    const std::int32_t weekday = detail::weekdayOfSerial(serial, negativeYear);  // [0, 6]
+    const auto weekday = static_cast<std::int32_t>(detail::weekdayOfSerial(serial, negativeYear));  // [0, 6]
     return kept ? weekday : -1;
 }
 
 constexpr std::string_view weekdayName(Serial serial, bool negativeYear) noexcept {
-    const bool kept = DATEWHEEL_KEEPS(serial != 0 && negativeYear == (serial < 0),
+    const bool kept = DATEWHEEL_KEEPS(detail::isSerialOfSide(serial, negativeYear),
                                       "weekdayName",
                                       "serial != 0, negativeYear == (serial < 0)");
-    const std::string_view name =
-        kWeekdayNames[static_cast<std::size_t>(detail::weekdayOfSerial(serial, negativeYear))];
+    const std::string_view name = kWeekdayNames[detail::weekdayOfSerial(serial, negativeYear)];
     return kept ? name : std::string_view();
 }
 

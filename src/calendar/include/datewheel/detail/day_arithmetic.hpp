@@ -74,10 +74,28 @@ constexpr std::int32_t lengthOfMonth(Year year, Month month, bool negativeYear) 
     return kDaysInMonth[leapColumn(fourYearPhase(year, negativeYear))][monthIndex(month)];  // [28, 31]
 }
 
+// The days of `month` in the leap column of `phase` (a year on the
+// four-year rule, fourYearPhase), where `kept` holds and month is in
+// [1, 12]; 0 otherwise. A day of any value is then checked against the
+// month, and against whatever `kept` says, by one comparison (isDayWithin),
+// and in a loop over the days of one month, where `kept`, the month and the
+// year stay the same, the length is found once. The table is read only for
+// a month.
+constexpr std::uint32_t lengthOfMonthIf(bool kept, Month month, std::int64_t phase) {
+    const std::uint32_t row = static_cast<std::uint32_t>(month.value) - 1;  // [0, 11] for a month
+    const bool known = kept && row < 12;
+    const auto length = static_cast<std::uint32_t>(kDaysInMonth[leapColumn(phase)][known ? row : 0]);
+    return known ? length : 0;  // [28, 31], or 0
+}
+
+// A day in [1, length]; false for every day where length is 0.
+constexpr bool isDayWithin(std::int64_t day, std::uint32_t length) {
+    return static_cast<std::uint64_t>(day) - 1 < length;
+}
+
 // A day of the month in the leap column of `year`.
 constexpr bool isDayOfMonth(Day day, Month month, std::int64_t year) {
-    return isMonthNumber(month.value) && day.value >= 1 &&
-           day.value <= kDaysInMonth[leapColumn(year)][monthIndex(month)];
+    return isDayWithin(day.value, lengthOfMonthIf(true, month, year));
 }
 
 // The arithmetic of the steps of <datewheel/steps.hpp>, after their checks,
@@ -108,12 +126,20 @@ constexpr std::int32_t daysFrom(Day day, Month month, std::int64_t year) {
 // of year 1) is a Sunday and serial -1 (31 December of year -1) the Saturday
 // before it; no day has number 0, so r = 0 stands for a Saturday on the
 // positive side (7, 14, ...) and for a Sunday on the negative side (-7, -14,
-// ...). Shifting r by 6, or by 7 on the negative side, makes both Sunday 0.
-// In [0, 6] for any arguments; the weekday of the serial number where
-// serial != 0 and negativeYear == (serial < 0).
-constexpr std::int32_t weekdayOfSerial(Serial serial, bool negativeYear) {
-    const auto r = static_cast<std::int32_t>(serial % 7);  // [-6, 6]
-    return (r + (negativeYear ? 7 : 6)) % 7;               // [0, 6]
+// ...). Shifting r by 6, or by 7 on the negative side, and taking 7 off what
+// reaches 7, makes both Sunday 0. In [0, 6] for any arguments; the weekday
+// of the serial number, of every 64-bit one, where serial != 0 and
+// negativeYear == (serial < 0).
+constexpr std::uint32_t weekdayOfSerial(Serial serial, bool negativeYear) {
+    const std::int64_t r = serial % 7;                                       // [-6, 6]
+    const std::int64_t shifted = r + (negativeYear ? 7 : 6);                 // [0, 13]
+    return static_cast<std::uint32_t>(shifted < 7 ? shifted : shifted - 7);  // [0, 6]
+}
+
+// A serial number on the side of year 1 that `negativeYear` names: below 0
+// where it is true, above 0 where it is false.
+constexpr bool isSerialOfSide(Serial serial, bool negativeYear) {
+    return negativeYear ? serial < 0 : serial > 0;
 }
 
 // A year of the calendar on the side of year 1 that `negativeYear` names:
@@ -124,20 +150,11 @@ constexpr bool isYearOfSide(Year year, bool negativeYear) {
     return static_cast<std::uint32_t>(year.value) - first < static_cast<std::uint32_t>(kMaxYear);
 }
 
-// A day that `month` has in `year` by the leap rule that the year text calls
-// for, for any numbers: the month's row is read only for a month.
-constexpr bool isDayOfMonthOf(Day day, Month month, Year year, bool negativeYear) {
-    const std::uint32_t row = static_cast<std::uint32_t>(month.value) - 1;  // [0, 11] for a month
-    const bool isMonth = row < 12;
-    const std::int32_t length =
-        kDaysInMonth[leapColumn(fourYearPhase(year, negativeYear))][isMonth ? row : 0];
-    return isMonth && (static_cast<std::uint32_t>(day.value) - 1 < static_cast<std::uint32_t>(length));
-}
-
 // A date of the calendar: a year of it, a month, and a day that the month has.
 constexpr bool isDate(Day day, Month month, Year year) {
-    return isYearNumber(year.value) && isMonthNumber(month.value) && day.value >= 1 &&
-           day.value <= lengthOfMonth(year, month, year.value < 0);
+    const bool negative = year.value < 0;
+    return isDayWithin(day.value,
+                       lengthOfMonthIf(isYearNumber(year.value), month, fourYearPhase(year, negative)));
 }
 
 // ---------------------------------------------------------------------------
@@ -152,7 +169,11 @@ constexpr bool isDate(Day day, Month month, Year year) {
 // day of its year; the count starts 1'000'000'000 years (250'000'000 cycles
 // of 1'461 days) before year 1, so that every date has a count >= 0, in
 // unsigned arithmetic without overflow; and the months are found by an affine
-// function of the day of the year, not a table.
+// function of the day of the year, not a table. A Date keeps its place on
+// that calendar (MarchDate), from which its count of days is a
+// multiplication, its weekday a sum and a remainder, and the date of a count
+// a division, each in a few steps, and its fields the few more of
+// civilOfMarchDate.
 // ---------------------------------------------------------------------------
 
 inline constexpr std::int64_t kFirstDay = kFirstSerial;    // 1 January of kMinYear
@@ -168,20 +189,44 @@ inline constexpr std::uint64_t kMarchToJanuary = 306;
 constexpr Serial serialOfDay(std::int64_t day) { return day >= 0 ? day + 1 : day; }
 constexpr std::int64_t dayOfSerial(Serial serial) { return serial > 0 ? serial - 1 : serial; }
 
-// The days of a date from 1 January of year 1: [kFirstDay, kLastDay].
-// Precondition: isDate(day, month, year).
-constexpr std::int64_t daysFromCivil(Day day, Month month, Year year) {
+// A date on the computational calendar: its year, counted from astronomical
+// year -1'000'000'000 and starting on 1 March, and its day within that year.
+// In this order they compare as the dates do.
+struct MarchDate {
+    std::uint32_t year;  // [1, 1'999'999'999]
+    std::uint32_t day;   // [0, 365], 0 for 1 March
+};
+
+// The place of the date day/month/year. Precondition: isDate(day, month, year).
+constexpr MarchDate marchDateOf(Day day, Month month, Year year) {
     const auto m = static_cast<std::uint32_t>(month.value);  // [1, 12]
     const auto d = static_cast<std::uint32_t>(day.value);    // [1, 31]
     const std::uint32_t january = m <= 2 ? 1 : 0;            // [0, 1]
     // The astronomical year (year -1 is 0), shifted: [2, 1'999'999'999].
     const std::uint32_t astronomical =
         static_cast<std::uint32_t>(year.value) + kShiftYears + (year.value < 0 ? 1U : 0U);
-    const std::uint32_t y = astronomical - january;                               // [1, 1'999'999'999]
-    const std::uint32_t monthFromMarch = m + 12 * january;                        // [3, 14]
-    const std::uint32_t dayOfYear = (979 * monthFromMarch - 2'919) / 32 + d - 1;  // [0, 365]
-    const std::uint64_t days = std::uint64_t{y} * 1'461 / 4 + dayOfYear;          // [671, 730'499'999'939]
+    const std::uint32_t monthFromMarch = m + 12 * january;  // [3, 14]
+    return {astronomical - january, (979 * monthFromMarch - 2'919) / 32 + d - 1};
+}
+
+// The days of a date from 1 January of year 1: [kFirstDay, kLastDay].
+constexpr std::int64_t daysOfMarchDate(MarchDate date) {
+    const std::uint64_t days = std::uint64_t{date.year} * 1'461 / 4 + date.day;  // [671, 730'499'999'939]
     return static_cast<std::int64_t>(days - kMarchToJanuary) - static_cast<std::int64_t>(kShiftDays);
+}
+
+// The place of the date `days` from 1 January of year 1. Precondition: days
+// in [kFirstDay, kLastDay]. One 64-bit division: a WebAssembly engine (node's)
+// makes it a multiplication, as native compilers do, and splitting the count
+// into 32-bit four-year cycles and a remainder first only lengthens the work.
+constexpr MarchDate marchDateOfDays(std::int64_t days) {
+    const std::uint64_t n =
+        static_cast<std::uint64_t>(days) + kShiftDays + kMarchToJanuary;  // [671, 730'499'999'939]
+    const std::uint64_t quarters = 4 * n + 3;                             // [2'687, 2'921'999'999'759]
+    return {
+        static_cast<std::uint32_t>(quarters / 1'461),      // [1, 1'999'999'999]
+        static_cast<std::uint32_t>(quarters % 1'461 / 4),  // [0, 365]
+    };
 }
 
 struct CivilDate {
@@ -190,20 +235,16 @@ struct CivilDate {
     Day day;
 };
 
-// The date `days` from 1 January of year 1. Precondition: days in
-// [kFirstDay, kLastDay].
-constexpr CivilDate civilFromDays(std::int64_t days) {
-    const std::uint64_t n =
-        static_cast<std::uint64_t>(days) + kShiftDays + kMarchToJanuary;      // [671, 730'499'999'939]
-    const std::uint64_t quarters = 4 * n + 3;                                 // [2'687, 2'921'999'999'759]
-    const auto y = static_cast<std::uint32_t>(quarters / 1'461);              // [1, 1'999'999'999]
-    const auto dayOfYear = static_cast<std::uint32_t>(quarters % 1'461 / 4);  // [0, 365]
-    const std::uint32_t monthAndDay = 2'141 * dayOfYear + 197'913;            // [197'913, 979'378]
-    const std::uint32_t monthFromMarch = monthAndDay / 65'536;                // [3, 14]
-    const std::uint32_t dayOfMonth = monthAndDay % 65'536 / 2'141;            // [0, 30]
-    const std::uint32_t january = dayOfYear >= kMarchToJanuary ? 1 : 0;       // [0, 1]
+// The fields of the date at a place: the month and its day by an affine
+// function of the day of the year, which March begins, and the year one on
+// for January and February.
+constexpr CivilDate civilOfMarchDate(MarchDate date) {
+    const std::uint32_t monthAndDay = 2'141 * date.day + 197'913;   // [197'913, 979'378]
+    const std::uint32_t monthFromMarch = monthAndDay / 65'536;      // [3, 14]
+    const std::uint32_t dayOfMonth = monthAndDay % 65'536 / 2'141;  // [0, 30]
+    const std::uint32_t january = monthFromMarch > 12 ? 1 : 0;      // [0, 1]
     const auto astronomical =
-        static_cast<std::int32_t>(y + january - kShiftYears);  // [-999'999'998, 999'999'999]
+        static_cast<std::int32_t>(date.year + january - kShiftYears);  // [-999'999'998, 999'999'999]
     return {
         Year{astronomical > 0 ? astronomical : astronomical - 1},
         Month{static_cast<std::int32_t>(monthFromMarch - 12 * january)},
@@ -211,15 +252,38 @@ constexpr CivilDate civilFromDays(std::int64_t days) {
     };
 }
 
-// The weekday of a count of days, 0 for Sunday to 6 for Saturday: 1 January
-// of year 1 is a Sunday, and the week runs on across year -1 to 1.
-// Precondition: days in [kFirstDay, kLastDay].
-constexpr std::uint32_t weekdayOfDays(std::int64_t days) {
-    // A multiple of 7 past the first day, so that the count is not negative.
-    constexpr std::uint64_t kWeeksBefore = 52'178'571'377 * 7;  // 365'249'999'639
-    return static_cast<std::uint32_t>((static_cast<std::uint64_t>(days) + kWeeksBefore) % 7);  // [0, 6]
+// The ordinal of a date within its year, 1 for 1 January: January and
+// February end their year of the computational calendar, March to December
+// follow the 59 days, or 60 in a leap year, of January and February. The
+// shifted year is divisible by 4 exactly where the astronomical year is.
+constexpr std::int32_t dayOfYearOfMarchDate(MarchDate date) {
+    const std::uint32_t leap = (date.year & 3) == 0 ? 1 : 0;  // [0, 1]
+    const std::uint32_t ordinal =
+        date.day >= kMarchToJanuary ? date.day - 305 : date.day + 60 + leap;  // [1, 366]
+    return static_cast<std::int32_t>(ordinal);
 }
-static_assert(52'178'571'377 * 7 >= -kFirstDay);
+
+// A seventh, 2^34 times, rounded up: 5 / 2^34 more than a seventh, so that
+// its product with a number below 2^34 / 5 is that number's sevenths plus
+// less than a seventh, and the whole weeks come out exact.
+inline constexpr std::uint64_t kSeventh = ((std::uint64_t{1} << 34) + 6) / 7;  // 2'454'267'027
+static_assert(kSeventh * 7 - (std::uint64_t{1} << 34) == 5 && 5 * 2'500'000'370 < (std::uint64_t{1} << 34));
+
+// The weekday of a date, 0 for Sunday to 6 for Saturday, in 32-bit numbers:
+// the days from the start of the computational calendar to the date are
+// 365 * year + year / 4 + day (daysOfMarchDate), and 365 is 52 weeks and a day,
+// so they fall on the weekday of year + year / 4 + day. That leaves 2 for
+// 1 January of year 1, a Sunday, so 5 more makes Sunday 0. The week runs on
+// across year -1 to 1.
+constexpr std::uint32_t weekdayOfMarchDate(MarchDate date) {
+    const std::uint32_t sum = date.year + date.year / 4 + date.day + 5;  // [6, 2'500'000'369]
+    // sum / 7 as one multiplication (kSeventh): shorter than what
+    // compilers make of % 7 for any 32-bit number (a 33-bit multiplier and a
+    // correction), and clang hands a WebAssembly engine this, where it would
+    // hand it % 7 as a remainder to find.
+    const auto weeks = static_cast<std::uint32_t>(std::uint64_t{sum} * kSeventh >> 34);
+    return sum - 7 * weeks;  // [0, 6]
+}
 
 }  // namespace datewheel::detail
 
