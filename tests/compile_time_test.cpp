@@ -100,6 +100,32 @@ static_assert(!TakenAs<Day, Month> && !TakenAs<Month, Year> && !TakenAs<Year, Da
 static_assert(!TakenAs<Year, Month> && !TakenAs<Day, Year> && !TakenAs<Month, Day>);
 static_assert(TakenAs<Year, Year>);
 
+// Made of an integer of any type, and of nothing else: a number beyond the
+// 32-bit range is no year, never the number cut to 32 bits.
+static_assert(Year(std::int64_t{4'294'969'296}) == Year{0} &&
+              datewheel::daysInYear(Year(std::int64_t{4'294'969'296})) == 0);
+static_assert(Year(std::int64_t{-2000}) == Year{-2000} && Day(25U) == Day{25} &&
+              Month(std::uint64_t{1} << 40) == Month{0});
+static_assert(!std::is_constructible_v<Year, double> && !std::is_constructible_v<Day, float>);
+static_assert(!std::is_constructible_v<Month, bool>);
+// A part a date gives is a value: assigning to it, which would change
+// nothing, does not compile.
+static_assert(!std::is_assignable_v<Day, Day> && std::is_assignable_v<Day&, Day>);
+
+// A count of days is an integer: a floating-point number or a bool is refused.
+template <typename N>
+concept AddDaysTakes = requires(Date date, N days) {
+    date.addDays(days);
+};
+template <typename N>
+concept FromSerialTakes = requires(N serial) {
+    Date::fromSerial(serial);
+};
+static_assert(AddDaysTakes<int> && AddDaysTakes<std::int64_t> && FromSerialTakes<int> &&
+              FromSerialTakes<long long>);
+static_assert(!AddDaysTakes<double> && !AddDaysTakes<float> && !AddDaysTakes<bool>);
+static_assert(!FromSerialTakes<double> && !FromSerialTakes<bool>);
+
 template <typename M, typename Y>
 concept DaysInMonthTakes = requires(M month, Y year) {
     datewheel::daysInMonth(month, year);

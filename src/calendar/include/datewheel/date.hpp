@@ -6,6 +6,7 @@
 #if DATEWHEEL_CXX20
 
 #include <compare>
+#include <concepts>
 #include <cstdint>
 #include <optional>
 
@@ -35,6 +36,11 @@ public:
     // The date of a serial day number; nothing for 0, the number that no date
     // has, and beyond [kFirstSerial, kLastSerial]. Any argument is allowed.
     [[nodiscard]] static constexpr std::optional<Date> fromSerial(Serial serial) noexcept;
+    // A count of days is an integer: a bool or a floating-point number is
+    // refused, here and by addDays, rather than cut.
+    static std::optional<Date> fromSerial(std::floating_point auto) = delete;
+    template <std::same_as<bool> Bool>
+    static std::optional<Date> fromSerial(Bool) = delete;
 
     [[nodiscard]] constexpr Day day() const noexcept;      // [1, length of the month]
     [[nodiscard]] constexpr Month month() const noexcept;  // [1, 12]
@@ -53,6 +59,9 @@ public:
     // from 31 December of year -1 straight to 1 January of year 1; nothing
     // past either end of the calendar. Any argument is allowed.
     [[nodiscard]] constexpr std::optional<Date> addDays(std::int64_t days) const noexcept;
+    std::optional<Date> addDays(std::floating_point auto) const = delete;
+    template <std::same_as<bool> Bool>
+    std::optional<Date> addDays(Bool) const = delete;
 
     friend constexpr bool operator==(const Date&, const Date&) noexcept = default;
     // The year from March, then the day of that year: calendar order.

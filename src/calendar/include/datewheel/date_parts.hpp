@@ -6,7 +6,9 @@
 #if DATEWHEEL_CXX20
 
 #include <compare>
+#include <concepts>
 #include <cstdint>
+#include <utility>
 
 namespace datewheel {
 
@@ -14,10 +16,19 @@ namespace detail {
 // A day, month or year: a number of its own type, made only by naming the
 // type (Day{25}), so that no other number, and none of the other two, can
 // stand in its place. It holds any 32-bit value; which values are a date is
-// the calendar's to say (Date::from, isADate, daysInMonth).
+// the calendar's to say (Date::from, isADate, daysInMonth). It is made of an
+// integer of any type: one beyond the 32-bit range is held as 0, which is
+// no day, month or year, never as the number cut to 32 bits. A bool, a
+// floating-point number or another date number is refused, and so is an
+// assignment to one that a function gives (`date.day() = Day{26}`), which
+// would change nothing.
 template <typename Kind>
 struct DateNumber {
-    constexpr explicit DateNumber(std::int32_t number) noexcept : value(number) {}
+    template <std::integral Integer>
+    requires(!std::same_as<Integer, bool>) constexpr explicit DateNumber(Integer number) noexcept
+        : value(std::in_range<std::int32_t>(number) ? static_cast<std::int32_t>(number) : 0) {}
+    constexpr DateNumber(const DateNumber&) noexcept = default;
+    constexpr DateNumber& operator=(const DateNumber&) & noexcept = default;
     std::int32_t value;
     friend constexpr auto operator<=>(const DateNumber&, const DateNumber&) noexcept = default;
 };
