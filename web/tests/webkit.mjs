@@ -9,8 +9,8 @@
 // by name instead of pretending: it has one window (a new page replaces the
 // one before), no events for console messages or requests, and no request
 // interception; the window is at least 447 px wide.
-import { execFile, spawn } from "node:child_process";
-import { closeSync, openSync, rmSync, writeSync } from "node:fs";
+import { execFile, spawn, spawnSync } from "node:child_process";
+import { closeSync, openSync, readFileSync, rmSync, writeSync } from "node:fs";
 import { mkdtemp, readFile, writeFile } from "node:fs/promises";
 import net from "node:net";
 import os from "node:os";
@@ -73,11 +73,12 @@ async function listening(port, limit) {
 }
 
 // The browser's log: what Xvfb, WebKitWebDriver and MiniBrowser (which the
-// driver starts, and which shares its output) write, and when and how each
-// of them ended; the one account of a browser that goes away mid-test
-// (MiniBrowser writes "WebProcess CRASHED" when its page's process ends,
-// and the driver's session is then lost). In a folder that is removed with
-// the browser, once its log has been read where something went wrong.
+// driver starts, and which shares its output) write, and when and how Xvfb
+// and the driver ended before the browser was closed, by themselves or by
+// another process's signal; the one account of a browser that goes away
+// mid-test (MiniBrowser writes "WebProcess CRASHED" when its page's process
+// ends, and the driver's session is then lost). In a folder that is removed
+// with the browser, once its log has been read where something went wrong.
 const logFolders = new Set();
 process.on("exit", () => logFolders.forEach((folder) => rmSync(folder, { recursive: true, force: true })));
 async function browserLog() {
@@ -86,10 +87,13 @@ async function browserLog() {
     const file = path.join(folder, "browser.log");
     const fd = openSync(file, "a");
     const note = (text) => logFolders.has(folder) && writeSync(fd, `[${new Date().toISOString()}] ${text}\n`);
+    const since = uptime();
     return {
         fd,
         note,
-        read: () => readFile(file, "utf8"),
+        // With what the kernel said since the browser started of a process
+        // that crashed or was killed for want of memory.
+        read: async () => `${await readFile(file, "utf8")}${kernelNotes(since)}`,
         remove() {
             if (logFolders.delete(folder)) {
                 closeSync(fd);
@@ -97,6 +101,18 @@ async function browserLog() {
             }
         },
     };
+}
+
+// Seconds since the machine started, as the kernel's messages count them.
+const uptime = () => Number(readFileSync("/proc/uptime", "utf8").split(" ")[0]);
+
+// The kernel's messages since `since` (uptime's seconds) of a process that
+// crashed or that it killed for want of memory, where dmesg may read them.
+function kernelNotes(since) {
+    const messages = spawnSync("dmesg", { encoding: "utf8", timeout: 5_000 }).stdout ?? "";
+    const notes = messages.split("\n").filter((line) => Number(/^\[\s*([\d.]+)\]/.exec(line)?.[1]) >= since
+        && /segfault|general protection|trap|out of memory|killed process/i.test(line));
+    return notes.length === 0 ? "" : `The kernel's messages since the browser started:\n${notes.join("\n")}\n`;
 }
 
 // A process that is ended with the browser, killed if it outlives it; its
@@ -120,6 +136,7 @@ function tellingLog(fn, log) {
             if (/no such session|invalid session id|session deleted/i.test(`${error.name} ${error.message}`)
                 || told.includes("WebProcess CRASHED")) {
                 error.message += `\nThe browser's log:\n${told}`;
+                log.lost = true;
             }
             throw error;
         });
@@ -283,6 +300,10 @@ export async function launchWebKit({ colorScheme = "light", languages = null, te
     }
     return {
         textZoom: reached,
+        // Until its session or its page's process was seen lost.
+        get connected() {
+            return !log.lost;
+        },
         newPage: async () => pageOf(driver, display, log),
         version: tellingLog(async () => (await driver.getCapabilities()).get("browserVersion"), log),
         async close() {
