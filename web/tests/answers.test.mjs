@@ -6,7 +6,7 @@ import path from "node:path";
 import { test } from "node:test";
 
 import {
-    brokenSite, framesLater, kUsage, openPage, pagesForTests, site, state, typeDate, waitFor, withSiteAndBrowser,
+    brokenSite, framesLater, kUsage, openPage, pagesForTests, site, state, typeDate, waitFor,
 } from "./browser.mjs";
 
 const pages = pagesForTests();
@@ -130,7 +130,7 @@ for (const [failure, damage, said] of [
     ["is damaged", "not a module", /^The file calendar\.[A-Z2-7]{8}\.wasm is damaged\./],
 ]) {
     test(`says what failed and what to do when the calendar ${failure}, and keeps the page's shape`, async () => {
-        await withSiteAndBrowser({ site: { site: await brokenSite(damage) } }, async (browser, server) => {
+        await pages.withSiteAndBrowser({ site: { site: await brokenSite(damage) } }, async (browser, server) => {
             const { page, problems } = await openPage(browser, server.origin, "index.html#12/25/2000",
                 { answered: false });
             await waitFor(page, () => document.getElementById("date").disabled);
@@ -205,7 +205,7 @@ function withMemoryLimit(bytes, pages) {
 test("says so when a text is too long for the calendar to read", async () => {
     const module = (await readdir(site)).find((file) => file.endsWith(".wasm"));
     const limited = withMemoryLimit(await readFile(path.join(site, module)), 8);
-    await withSiteAndBrowser({ site: { site: await brokenSite(limited) } }, async (browser, server) => {
+    await pages.withSiteAndBrowser({ site: { site: await brokenSite(limited) } }, async (browser, server) => {
         const { page, problems } = await openPage(browser, server.origin, "index.html#12/25/2000");
         assert.equal((await state(page)).answer, "Monday");
         // 512 KiB of memory to spare, and a text that takes three times its
