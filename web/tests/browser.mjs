@@ -298,6 +298,12 @@ async function writeDefaultZoom(profile, zoom) {
         path.join(profile, "content-prefs.sqlite"), schema], { timeout: 60_000 });
 }
 
+// launchBrowser's options where they are not given.
+const kLaunchDefaults = {
+    colorScheme: "light", forcedColors: false, classicScrollbars: false, languages: null, desktop: null,
+    textZoom: null, defaultFontSize: null,
+};
+
 // The browser, headless and kept off the network: this machine has none, and
 // the page must need none.
 // Gecko and WebKitGTK have no per-page emulation of the colour scheme:
@@ -324,8 +330,9 @@ async function writeDefaultZoom(profile, zoom) {
 //   size. Chromium: webkit.webprefs.default_font_size in the profile's
 //   Preferences, which its settings page writes. Firefox: the size of every
 //   language group of the page's languages (font.size.variable.*).
-export async function launchBrowser({ colorScheme = "light", forcedColors = false, classicScrollbars = false,
-    languages = null, desktop = null, textZoom = null, defaultFontSize = null } = {}) {
+export async function launchBrowser(options = {}) {
+    const { colorScheme, forcedColors, classicScrollbars, languages, desktop, textZoom, defaultFontSize } =
+        { ...kLaunchDefaults, ...options };
     if (engine === "webkit") {
         if (defaultFontSize !== null) {
             throw new Error("the tests set no default font size in WebKitGTK");
@@ -424,20 +431,20 @@ export async function launchBrowser({ colorScheme = "light", forcedColors = fals
 //                       after it, whatever happens, closes the pages and
 //                       browser contexts that `use` opened, and the server
 export function browsersForTests() {
-    const browsers = new Map();  // launchBrowser's options, as JSON -> the browser, once it starts
+    const browsers = new Map();  // launchBrowser's options, all of them, as JSON -> the browser, once it starts
     after(async () => {
         for (const starting of browsers.values()) {
             await (await starting.catch(() => null))?.close();
         }
     });
     const browserOf = async (options = {}) => {
-        const key = JSON.stringify(options);
+        const key = JSON.stringify({ ...kLaunchDefaults, ...options });
         const known = await browsers.get(key)?.catch(() => null);
         if (known?.connected) {
             return known;
         }
         if (known) {
-            console.log(`the browser of the tests before has gone: another is started (${key})`);
+            console.log(`the browser of the tests before has gone: another is started (${JSON.stringify(options)})`);
             await known.close().catch(() => {});
         }
         const starting = launchBrowser(options);
