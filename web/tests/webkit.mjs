@@ -310,6 +310,12 @@ export async function launchWebKit({ colorScheme = "light", languages = null, te
             try {
                 await tellingLog(() => driver.quit(), log)();
             } finally {
+                // A page's process that crashed, or Xvfb or the driver ended
+                // before now, is told even where no test met it.
+                const told = await log.read();
+                if (/WebProcess CRASHED|\) ended: /.test(told)) {
+                    console.error(`WebKit's browser log, of a browser that lost a part of itself:\n${told}`);
+                }
                 stop();
             }
         },
