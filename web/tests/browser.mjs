@@ -100,6 +100,18 @@ const kTypes = {
 const kReportPath = "/content-security-policy-report";
 const breachWatchers = new Map();  // origin -> Set of openPage's problems
 
+// A file's bytes compressed as `encoding` ("br", at Brotli's best, or
+// "gzip"), by its ETag: each once in a process (Brotli takes about half a
+// second for the whole site).
+const compressions = new Map();
+function compressed(body, etag, encoding) {
+    const key = `${etag} ${encoding}`;
+    if (!compressions.has(key)) {
+        compressions.set(key, encoding === "br" ? zlib.brotliCompressSync(body) : zlib.gzipSync(body, { level: 9 }));
+    }
+    return compressions.get(key);
+}
+
 // The ports that this process's servers have listened on.
 const servedPorts = new Set();
 
@@ -230,10 +242,10 @@ export async function serveSite({ own = false, host = false, site = builtSite, l
         const accepted = request.headers["accept-encoding"] ?? "";
         if (/\bbr\b/.test(accepted)) {
             headers["Content-Encoding"] = "br";
-            body = zlib.brotliCompressSync(body);
+            body = compressed(body, etag, "br");
         } else if (/\bgzip\b/.test(accepted)) {
             headers["Content-Encoding"] = "gzip";
-            body = zlib.gzipSync(body, { level: 9 });
+            body = compressed(body, etag, "gzip");
         }
         answer(200, headers, body);
     });
