@@ -472,12 +472,14 @@ export function browsersForTests() {
             try {
                 return await use(browser, server);
             } finally {
+                // No error of closing is the test's: a page that crashed
+                // in it may be gone already.
                 if (before && browser.connected) {
                     for (const context of browser.browserContexts().filter((c) => !before.contexts.includes(c))) {
-                        await context.close();
+                        await context.close().catch(() => {});
                     }
                     for (const page of (await browser.pages()).filter((p) => !before.pages.includes(p))) {
-                        await page.close();
+                        await page.close().catch(() => {});
                     }
                 }
             }
