@@ -30,7 +30,7 @@ source cmake/targets.sh
 # here (the checks that end "NOT RUN: <why>", which ctest reports as
 # skipped), and sets not_run to it; empty where everything ran.
 report_not_run() {
-    not_run=$(sed -n 's/^.*!!! NOT RUN: //p' "$1/Testing/Temporary/LastTest.log" | sort -u)
+    not_run=$(sed -n 's/^.*NOT RUN: //p' "$1/Testing/Temporary/LastTest.log" | sort -u)
     if [[ -n $not_run ]]; then
         echo "!!! NOT RUN here:" >&2
         echo "$not_run" | sed 's/^/!!!   /' >&2

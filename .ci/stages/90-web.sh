@@ -6,7 +6,11 @@
 # accessibility bus, which the test starts and stops).
 
 web/install-packages.sh
-cmake --workflow --preset web --fresh
+cmake --preset web --fresh
+cmake --build --preset web
+# As many tests at once as this run may use cores (nproc heeds taskset).
+ctest --preset web -j "$(nproc)"
+report_not_run build/web
 
 echo "== timings (a few runs; not checked)"
 for engine in chromium firefox webkit; do
@@ -18,4 +22,4 @@ proved "the module agrees with the native library over years -3000..3000 and a s
     "http.server), in sixteen languages, reflowing at 320 px, and answers offline and across releases in all" \
     "three; axe finds no violation; a first visit fits its budget; through Orca over AT-SPI, with real keys," \
     "Orca says what a person should hear in Chromium and Firefox: each weekday once, each problem once and in" \
-    "the page's language, each day by its whole date once, the date shown after Back"
+    "the page's language, each day by its whole date once, the date shown after Back${not_run:+, but for what was NOT run}"

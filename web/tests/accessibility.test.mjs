@@ -8,7 +8,7 @@ import { readFile } from "node:fs/promises";
 import { createRequire } from "node:module";
 import { test } from "node:test";
 
-import { brokenSite, openPage, pagesForTests, typeDate, waitFor, withSiteAndBrowser } from "./browser.mjs";
+import { brokenSite, openPage, pagesForTests, typeDate, waitFor } from "./browser.mjs";
 
 const pages = pagesForTests();
 const axeSource = await readFile(createRequire(import.meta.url).resolve("axe-core/axe.min.js"), "utf8");
@@ -47,7 +47,7 @@ for (const colorScheme of ["light", "dark"]) {
 // month's title was left empty.
 test("no violations when the calendar cannot be loaded", async () => {
     for (const damage of [null, "not a module"]) {
-        await withSiteAndBrowser({ site: { site: await brokenSite(damage) } }, async (browser, server) => {
+        await pages.withSiteAndBrowser({ site: { site: await brokenSite(damage) } }, async (browser, server) => {
             const { page } = await openPage(browser, server.origin, "index.html#12/25/2000", { answered: false });
             await waitFor(page, () => document.getElementById("date").disabled);
             assert.deepEqual(await violations(page), [], damage === null ? "404" : "damaged");

@@ -6,10 +6,16 @@ import path from "node:path";
 import { test } from "node:test";
 
 import {
-    brokenSite, framesLater, kUsage, openPage, pagesForTests, site, state, typeDate, waitFor, withSiteAndBrowser,
+    brokenSite, framesLater, kUsage, openPage, pagesForTests, site, state, typeDate, waitFor,
 } from "./browser.mjs";
 
 const pages = pagesForTests();
+
+// The tests of a damaged site serve it themselves, whichever server the
+// others take the site from: where DATEWHEEL_ORIGIN names another, they
+// are web.answers' own, and have run there.
+const ownSite = { skip: process.env.DATEWHEEL_ORIGIN !== undefined
+    && "the damaged site is served by the test's own server, as in the run without DATEWHEEL_ORIGIN" };
 
 // One text of each kind, typed: a date, a problem that the library names,
 // one that the page's advice names, with the text it offers, the library's
@@ -129,8 +135,8 @@ for (const [failure, damage, said] of [
     ["answers 404", null, /^The server answered 404 for calendar\.[A-Z2-7]{8}\.wasm\./],
     ["is damaged", "not a module", /^The file calendar\.[A-Z2-7]{8}\.wasm is damaged\./],
 ]) {
-    test(`says what failed and what to do when the calendar ${failure}, and keeps the page's shape`, async () => {
-        await withSiteAndBrowser({ site: { site: await brokenSite(damage) } }, async (browser, server) => {
+    test(`says what failed and what to do when the calendar ${failure}, and keeps the page's shape`, ownSite, async () => {
+        await pages.withSiteAndBrowser({ site: { site: await brokenSite(damage) } }, async (browser, server) => {
             const { page, problems } = await openPage(browser, server.origin, "index.html#12/25/2000",
                 { answered: false });
             await waitFor(page, () => document.getElementById("date").disabled);
@@ -202,10 +208,10 @@ function withMemoryLimit(bytes, pages) {
 
 // A text longer than the module's memory could take was answered as if the
 // field were empty: "Type a date as mm/dd/year".
-test("says so when a text is too long for the calendar to read", async () => {
+test("says so when a text is too long for the calendar to read", ownSite, async () => {
     const module = (await readdir(site)).find((file) => file.endsWith(".wasm"));
     const limited = withMemoryLimit(await readFile(path.join(site, module)), 8);
-    await withSiteAndBrowser({ site: { site: await brokenSite(limited) } }, async (browser, server) => {
+    await pages.withSiteAndBrowser({ site: { site: await brokenSite(limited) } }, async (browser, server) => {
         const { page, problems } = await openPage(browser, server.origin, "index.html#12/25/2000");
         assert.equal((await state(page)).answer, "Monday");
         // 512 KiB of memory to spare, and a text that takes three times its

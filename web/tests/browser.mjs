@@ -100,6 +100,56 @@ const kTypes = {
 const kReportPath = "/content-security-policy-report";
 const breachWatchers = new Map();  // origin -> Set of openPage's problems
 
+// A file's bytes compressed as `encoding` ("br", at Brotli's best, or
+// "gzip"), by its ETag: each once in a process (Brotli takes about half a
+// second for the whole site).
+const compressions = new Map();
+function compressed(body, etag, encoding) {
+    const key = `${etag} ${encoding}`;
+    if (!compressions.has(key)) {
+        compressions.set(key, encoding === "br" ? zlib.brotliCompressSync(body) : zlib.gzipSync(body, { level: 9 }));
+    }
+    return compressions.get(key);
+}
+
+// The ports that this process's servers have listened on.
+const servedPorts = new Set();
+
+// Has `server` listen on `port` of 127.0.0.1, or, for port 0, on a free
+// port that no server of this process had before: a browser that the tests
+// share keeps what an earlier server's pages left at their origin (a
+// service worker, storage, a cache), which a later server at the same
+// origin would meet.
+async function listenOnNewPort(server, port) {
+    const listen = (listener, on) => new Promise((resolve, reject) => {
+        listener.once("error", reject).listen(on, "127.0.0.1", () => {
+            listener.off("error", reject);
+            resolve();
+        });
+    });
+    // The ports given again, each held by a listener of its own until
+    // another is found, so that it is not given once more.
+    const held = [];
+    try {
+        for (;;) {
+            await listen(server, port);
+            const given = server.address().port;
+            if (port !== 0 || !servedPorts.has(given)) {
+                servedPorts.add(given);
+                return;
+            }
+            await new Promise((resolve) => server.close(resolve));
+            const holder = http.createServer();
+            held.push(holder);
+            await listen(holder, given).catch(() => {});
+        }
+    } finally {
+        for (const holder of held) {
+            holder.close();
+        }
+    }
+}
+
 // Serves the site's files, and nothing outside it, on a free port of
 // 127.0.0.1. Resolves to { origin, close }. With DATEWHEEL_ORIGIN set, the
 // site is taken from that server instead (python3 -m http.server, say),
@@ -192,14 +242,14 @@ export async function serveSite({ own = false, host = false, site = builtSite, l
         const accepted = request.headers["accept-encoding"] ?? "";
         if (/\bbr\b/.test(accepted)) {
             headers["Content-Encoding"] = "br";
-            body = zlib.brotliCompressSync(body);
+            body = compressed(body, etag, "br");
         } else if (/\bgzip\b/.test(accepted)) {
             headers["Content-Encoding"] = "gzip";
-            body = zlib.gzipSync(body, { level: 9 });
+            body = compressed(body, etag, "gzip");
         }
         answer(200, headers, body);
     });
-    await new Promise((resolve, reject) => server.once("error", reject).listen(port, "127.0.0.1", resolve));
+    await listenOnNewPort(server, port);
     origin = `http://127.0.0.1:${server.address().port}`;
     return {
         origin,
@@ -260,6 +310,12 @@ async function writeDefaultZoom(profile, zoom) {
         path.join(profile, "content-prefs.sqlite"), schema], { timeout: 60_000 });
 }
 
+// launchBrowser's options where they are not given.
+const kLaunchDefaults = {
+    colorScheme: "light", forcedColors: false, classicScrollbars: false, languages: null, desktop: null,
+    textZoom: null, defaultFontSize: null,
+};
+
 // The browser, headless and kept off the network: this machine has none, and
 // the page must need none.
 // Gecko and WebKitGTK have no per-page emulation of the colour scheme:
@@ -286,8 +342,9 @@ async function writeDefaultZoom(profile, zoom) {
 //   size. Chromium: webkit.webprefs.default_font_size in the profile's
 //   Preferences, which its settings page writes. Firefox: the size of every
 //   language group of the page's languages (font.size.variable.*).
-export async function launchBrowser({ colorScheme = "light", forcedColors = false, classicScrollbars = false,
-    languages = null, desktop = null, textZoom = null, defaultFontSize = null } = {}) {
+export async function launchBrowser(options = {}) {
+    const { colorScheme, forcedColors, classicScrollbars, languages, desktop, textZoom, defaultFontSize } =
+        { ...kLaunchDefaults, ...options };
     if (engine === "webkit") {
         if (defaultFontSize !== null) {
             throw new Error("the tests set no default font size in WebKitGTK");
@@ -370,19 +427,67 @@ export async function launchBrowser({ colorScheme = "light", forcedColors = fals
     return profile ? removingProfile(browser) : browser;
 }
 
-// Runs `use(browser, server)` with a server of its own (serveSite's options
-// in `site`) and a browser (launchBrowser's options in `browser`), and stops
-// both after it, whatever happens.
-export async function withSiteAndBrowser({ site: siteOptions = {}, browser: browserOptions = {} }, use) {
-    const server = await serveSite({ ...siteOptions, own: true });
-    let browser = null;
-    try {
-        browser = await launchBrowser(browserOptions);
-        return await use(browser, server);
-    } finally {
-        await browser?.close();
-        await server.close();
-    }
+// The browsers for the tests of the file that calls this (at its top
+// level): one for each set of launchBrowser's options that its tests ask
+// for, started when the first of them does and closed after the file's
+// tests, rather than one for each test. What a test leaves in the browser
+// stays at the origin of its server, which no later server has
+// (listenOnNewPort). A browser that has gone (it crashed, or WebKit's
+// session was lost) is started again, saying so, for the tests after: the
+// test that met it has failed already.
+//   browserOf(options)  the file's browser of these launchBrowser options
+//   withSiteAndBrowser({ site, browser }, use)
+//                       runs `use(browser, server)` with a server of its
+//                       own (serveSite's options in `site`) and the file's
+//                       browser of launchBrowser's options in `browser`;
+//                       after it, whatever happens, closes the pages and
+//                       browser contexts that `use` opened, and the server
+export function browsersForTests() {
+    const browsers = new Map();  // launchBrowser's options, all of them, as JSON -> the browser, once it starts
+    after(async () => {
+        for (const starting of browsers.values()) {
+            await (await starting.catch(() => null))?.close();
+        }
+    });
+    const browserOf = async (options = {}) => {
+        const key = JSON.stringify({ ...kLaunchDefaults, ...options });
+        const known = await browsers.get(key)?.catch(() => null);
+        if (known?.connected) {
+            return known;
+        }
+        if (known) {
+            console.log(`the browser of the tests before has gone: another is started (${JSON.stringify(options)})`);
+            await known.close().catch(() => {});
+        }
+        const starting = launchBrowser(options);
+        browsers.set(key, starting);
+        return starting;
+    };
+    const withSiteAndBrowser = async ({ site: siteOptions = {}, browser: browserOptions = {} }, use) => {
+        const server = await serveSite({ ...siteOptions, own: true });
+        try {
+            const browser = await browserOf(browserOptions);
+            // WebKit's one window is the only page: nothing to close.
+            const before = browser.pages ? { pages: await browser.pages(), contexts: browser.browserContexts() } : null;
+            try {
+                return await use(browser, server);
+            } finally {
+                // No error of closing is the test's: a page that crashed
+                // in it may be gone already.
+                if (before && browser.connected) {
+                    for (const context of browser.browserContexts().filter((c) => !before.contexts.includes(c))) {
+                        await context.close().catch(() => {});
+                    }
+                    for (const page of (await browser.pages()).filter((p) => !before.pages.includes(p))) {
+                        await page.close().catch(() => {});
+                    }
+                }
+            }
+        } finally {
+            await server.close();
+        }
+    };
+    return { browserOf, withSiteAndBrowser };
 }
 
 // A new page showing `address` (relative to the site), once the page has
@@ -493,21 +598,24 @@ export async function openPage(browser, origin, address = "index.html",
     return { page, problems };
 }
 
-// The site's server and a browser for the tests of the file that calls this:
-// started before them, stopped after them. `open(address, options)` opens a
-// page as openPage does.
+// The site's server and a browser for the tests of the file that calls this
+// (at its top level): the server started before them, both stopped after
+// them. `open(address, options)` opens a page as openPage does; the file's
+// other browsers are browsersForTests', whose `withSiteAndBrowser` this
+// gives too, in whose browser of no options the pages open.
 export function pagesForTests() {
+    const browsers = browsersForTests();
     let server;
-    let browser;
     before(async () => {
         server = await serveSite();
-        browser = await launchBrowser();
     });
     after(async () => {
-        await browser?.close();
         await server?.close();
     });
-    return { open: (address, options) => openPage(browser, server.origin, address, options) };
+    return {
+        open: async (address, options) => openPage(await browsers.browserOf(), server.origin, address, options),
+        withSiteAndBrowser: browsers.withSiteAndBrowser,
+    };
 }
 
 // Resolves once the page has drawn two more frames: by then what it

@@ -10,8 +10,10 @@ import { readdir, readFile, rm, writeFile } from "node:fs/promises";
 import path from "node:path";
 import { test } from "node:test";
 
-import { engine, kUsage, openPage, siteCopy, typeDate, waitFor, withSiteAndBrowser } from "./browser.mjs";
+import { browsersForTests, engine, kUsage, openPage, siteCopy, typeDate, waitFor } from "./browser.mjs";
 import { arrowsDrawn } from "./pixels.mjs";
+
+const { withSiteAndBrowser } = browsersForTests();
 
 const screenshots = process.env.DATEWHEEL_SCREENSHOTS ?? ".";
 

@@ -7,7 +7,9 @@ import { readFile, writeFile } from "node:fs/promises";
 import path from "node:path";
 import { test } from "node:test";
 
-import { openPage, siteCopy, state, waitFor, withSiteAndBrowser } from "./browser.mjs";
+import { browsersForTests, openPage, siteCopy, state, waitFor } from "./browser.mjs";
+
+const { withSiteAndBrowser } = browsersForTests();
 
 // A script that the page runs first, in a copy of the site: it notes when
 // the page has loaded and when, and from where, the page registers its

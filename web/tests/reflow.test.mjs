@@ -17,8 +17,10 @@ import { readdir } from "node:fs/promises";
 import path from "node:path";
 import { test } from "node:test";
 
-import { engine, openPage, waitFor, withSiteAndBrowser } from "./browser.mjs";
+import { browsersForTests, engine, openPage, waitFor } from "./browser.mjs";
 import { faultsOfTodayAndFocus, looksOfTodayAndFocus } from "./pixels.mjs";
+
+const { withSiteAndBrowser } = browsersForTests();
 
 const kWidth = 320;
 const screenshots = process.env.DATEWHEEL_SCREENSHOTS ?? ".";
@@ -53,9 +55,11 @@ async function style(page, { fontSize = "", rules = "" }) {
         sheet.replaceSync(css);
         doc.adoptedStyleSheets = [sheet];
     }, fontSize, rules);
-    // A frame for the layout, and the page's measurements after it; then
-    // the frame as tall as the page, for the screenshots.
-    await inFrame(page, (doc) => new Promise((done) => doc.defaultView.requestAnimationFrame(() => setTimeout(done, 50))));
+    // The frame that lays the page out, with the page's measurements after
+    // that layout (its ResizeObserver's), done by the next frame's start;
+    // then the frame as tall as the page, for the screenshots.
+    await inFrame(page, (doc) => new Promise((done) => doc.defaultView.requestAnimationFrame(() =>
+        doc.defaultView.requestAnimationFrame(done))));
     await page.evaluate(() => {
         const frame = document.getElementById("frame");
         frame.style.height = `${frame.contentDocument.documentElement.scrollHeight}px`;

@@ -8,7 +8,9 @@ import { cp, readFile, rm, writeFile } from "node:fs/promises";
 import path from "node:path";
 import { test } from "node:test";
 
-import { engine, openPage, rebuiltSite, site, temporaryFolder, waitFor, withSiteAndBrowser } from "./browser.mjs";
+import { browsersForTests, engine, openPage, rebuiltSite, site, temporaryFolder, waitFor } from "./browser.mjs";
+
+const { withSiteAndBrowser } = browsersForTests();
 
 // A release after this one: the site written again from the sources, with
 // its style sheet changed, so that index.html changes too.

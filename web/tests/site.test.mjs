@@ -13,7 +13,9 @@ import { readdir, readFile, writeFile } from "node:fs/promises";
 import path from "node:path";
 import { test } from "node:test";
 
-import { kUsage, openPage, rebuiltSite, site, siteCopy, state, typeDate, waitFor, withSiteAndBrowser } from "./browser.mjs";
+import { browsersForTests, kUsage, openPage, rebuiltSite, site, siteCopy, state, typeDate, waitFor } from "./browser.mjs";
+
+const { withSiteAndBrowser } = browsersForTests();
 
 // Each of String.replace's patterns, and a placeholder-like "$" or two.
 const kPatterns = "$& $' $` $1 $2 $$ $<name> $";

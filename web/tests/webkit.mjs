@@ -9,9 +9,12 @@
 // by name instead of pretending: it has one window (a new page replaces the
 // one before), no events for console messages or requests, and no request
 // interception; the window is at least 447 px wide.
-import { execFile, spawn } from "node:child_process";
-import { writeFile } from "node:fs/promises";
+import { execFile, spawn, spawnSync } from "node:child_process";
+import { closeSync, openSync, readFileSync, rmSync, writeSync } from "node:fs";
+import { mkdtemp, readFile, writeFile } from "node:fs/promises";
 import net from "node:net";
+import os from "node:os";
+import path from "node:path";
 import { promisify } from "node:util";
 
 import { Builder, By, Key } from "selenium-webdriver";
@@ -69,14 +72,86 @@ async function listening(port, limit) {
     }
 }
 
-// A process that is ended with the browser, killed if it outlives it.
-function started(command, args, options) {
-    const child = spawn(command, args, { stdio: ["ignore", "pipe", "ignore"], ...options });
-    child.on("error", () => {});
+// The browser's log: what Xvfb, WebKitWebDriver and MiniBrowser (which the
+// driver starts, and which shares its output) write, and when and how Xvfb
+// and the driver ended before the browser was closed, by themselves or by
+// another process's signal; the one account of a browser that goes away
+// mid-test (MiniBrowser writes "WebProcess CRASHED" when its page's process
+// ends, and the driver's session is then lost). In a folder that is removed
+// with the browser, once its log has been read where something went wrong.
+const logFolders = new Set();
+process.on("exit", () => logFolders.forEach((folder) => rmSync(folder, { recursive: true, force: true })));
+async function browserLog() {
+    const folder = await mkdtemp(path.join(os.tmpdir(), "datewheel-webkit-"));
+    logFolders.add(folder);
+    const file = path.join(folder, "browser.log");
+    const fd = openSync(file, "a");
+    const note = (text) => logFolders.has(folder) && writeSync(fd, `[${new Date().toISOString()}] ${text}\n`);
+    const since = uptime();
+    return {
+        fd,
+        note,
+        // With what the kernel said since the browser started of a process
+        // that crashed or was killed for want of memory.
+        read: async () => `${await readFile(file, "utf8")}${kernelNotes(since)}`,
+        remove() {
+            if (logFolders.delete(folder)) {
+                closeSync(fd);
+                rmSync(folder, { recursive: true, force: true });
+            }
+        },
+    };
+}
+
+// Seconds since the machine started, as the kernel's messages count them.
+const uptime = () => Number(readFileSync("/proc/uptime", "utf8").split(" ")[0]);
+
+// The kernel's messages since `since` (uptime's seconds) of a process that
+// crashed or that it killed for want of memory, where dmesg may read them.
+function kernelNotes(since) {
+    const messages = spawnSync("dmesg", { encoding: "utf8", timeout: 5_000 }).stdout ?? "";
+    const notes = messages.split("\n").filter((line) => Number(/^\[\s*([\d.]+)\]/.exec(line)?.[1]) >= since
+        && /segfault|general protection|trap|out of memory|killed process/i.test(line));
+    return notes.length === 0 ? "" : `The kernel's messages since the browser started:\n${notes.join("\n")}\n`;
+}
+
+// A process that is ended with the browser, killed if it outlives it; its
+// output (but what `stdout` takes) goes to the log, and so does its end.
+function started(command, args, log, { stdout = log.fd, ...options } = {}) {
+    const child = spawn(command, args, { stdio: ["ignore", stdout, log.fd], ...options });
+    child.on("error", (error) => log.note(`${command} could not start: ${error.message}`));
+    child.on("exit", (code, signal) => log.note(`${command} (process ${child.pid}) ended: ${signal ?? `status ${code}`}`));
     return child;
 }
 
-function pageOf(driver, display) {
+// `fn`, with an error that it resolves to told with the browser's log
+// where the driver's session has gone, or the page's process (the driver
+// then says "Could not parse script result" once, and then that the session
+// was deleted).
+function tellingLog(fn, log) {
+    return (...args) => {
+        const result = fn(...args);
+        return !(result instanceof Promise) ? result : result.catch(async (error) => {
+            const told = await log.read();
+            if (/no such session|invalid session id|session deleted/i.test(`${error.name} ${error.message}`)
+                || told.includes("WebProcess CRASHED")) {
+                error.message += `\nThe browser's log:\n${told}`;
+                log.lost = true;
+            }
+            throw error;
+        });
+    };
+}
+
+// `object` with each of its functions, and those of the objects it holds,
+// as tellingLog makes them.
+function tellingLogOfAll(object, log) {
+    return Object.fromEntries(Object.entries(object).map(([name, value]) => [name,
+        typeof value === "function" ? tellingLog(value, log)
+            : typeof value === "object" ? tellingLogOfAll(value, log) : value]));
+}
+
+function pageOf(driver, display, log) {
     const script = (fn, ...args) => driver.executeScript(`return (${fn}).apply(null, arguments)`, ...args);
     // WebKitWebDriver answers before the page has handled the keys it
     // sent; a frame and a task later it has.
@@ -84,7 +159,7 @@ function pageOf(driver, display) {
         await actions.perform();
         await driver.executeScript("return new Promise((done) => requestAnimationFrame(() => setTimeout(done, 0)))");
     };
-    return {
+    return tellingLogOfAll({
         setDefaultTimeout() {},
         // No events come through WebDriver: nothing to listen to.
         on() {},
@@ -134,7 +209,7 @@ function pageOf(driver, display) {
         setRequestInterception() {
             throw new Error("WebKitWebDriver cannot intercept requests");
         },
-    };
+    }, log);
 }
 
 // Runs xdotool's `command` on MiniBrowser's window on `display`, as key
@@ -176,7 +251,9 @@ async function zoomIn(driver, display, factor) {
 // steps of 1.2 (2 gives 1.2 to the 4th, 2.07); `textZoom` of the browser
 // then says the factor reached.
 export async function launchWebKit({ colorScheme = "light", languages = null, textZoom = null } = {}) {
-    const xvfb = started("Xvfb", ["-displayfd", "1", "-screen", "0", "1280x1024x24", "-nolisten", "tcp"]);
+    const log = await browserLog();
+    const xvfb = started("Xvfb", ["-displayfd", "1", "-screen", "0", "1280x1024x24", "-nolisten", "tcp"], log,
+        { stdout: "pipe" });
     const display = await new Promise((resolve, reject) => {
         xvfb.stdout.once("data", (data) => resolve(String(data).trim()));
         xvfb.once("exit", () => reject(new Error("Xvfb did not start")));
@@ -188,11 +265,13 @@ export async function launchWebKit({ colorScheme = "light", languages = null, te
         theme.LANGUAGE = languages.map((tag) => tag.replace("-", "_")).join(":");
         theme.LANG = `${languages[0].replace("-", "_")}.UTF-8`;
     }
-    const webDriver = started("WebKitWebDriver", [`--port=${port}`],
+    const webDriver = started("WebKitWebDriver", [`--port=${port}`], log,
         { env: { ...process.env, ...theme, DISPLAY: `:${display}` } });
+    log.note(`Xvfb on display :${display}, WebKitWebDriver on port ${port}`);
     const stop = () => {
         webDriver.kill();
         xvfb.kill();
+        log.remove();
     };
     let driver;
     try {
@@ -206,26 +285,37 @@ export async function launchWebKit({ colorScheme = "light", languages = null, te
         }).build();
         await driver.manage().setTimeouts({ script: kTimeout, pageLoad: 30_000 });
     } catch (error) {
+        error.message += `\nThe browser's log:\n${await log.read()}`;
         stop();
         throw error;
     }
     let reached = null;
     if (textZoom !== null) {
         try {
-            reached = await zoomIn(driver, display, textZoom);
+            reached = await tellingLog(zoomIn, log)(driver, display, textZoom);
         } catch (error) {
-            await driver.quit().finally(stop);
+            await driver.quit().catch(() => {}).finally(stop);
             throw error;
         }
     }
     return {
         textZoom: reached,
-        newPage: async () => pageOf(driver, display),
-        version: async () => (await driver.getCapabilities()).get("browserVersion"),
+        // Until its session or its page's process was seen lost.
+        get connected() {
+            return !log.lost;
+        },
+        newPage: async () => pageOf(driver, display, log),
+        version: tellingLog(async () => (await driver.getCapabilities()).get("browserVersion"), log),
         async close() {
             try {
-                await driver.quit();
+                await tellingLog(() => driver.quit(), log)();
             } finally {
+                // A page's process that crashed, or Xvfb or the driver ended
+                // before now, is told even where no test met it.
+                const told = await log.read();
+                if (/WebProcess CRASHED|\) ended: /.test(told)) {
+                    console.error(`WebKit's browser log, of a browser that lost a part of itself:\n${told}`);
+                }
                 stop();
             }
         },
