@@ -14,7 +14,7 @@ function focused(page) {
         const element = document.activeElement;
         const style = getComputedStyle(element);
         return {
-            id: element.id || (element.dataset.day ? `day ${element.dataset.day}` : element.tagName),
+            id: element.dataset.day ? `day ${element.dataset.day}` : element.id || element.tagName,
             visible: style.outlineStyle !== "none" && parseFloat(style.outlineWidth) >= 2,
         };
     });
