@@ -273,12 +273,15 @@ step("Alt+Left from a day of the grid: back to the date before, heard whole, onc
 // days under its body; and every hint was heard with the program's usage
 // line, in English.
 step("the page in Arabic: its grid a table of its weeks, a problem heard in Arabic", async (listen) => {
-    await listen.across(() => desktop.typeAddress("index.html?lang=ar#01/26/2001"), {
+    const opened = await listen.across(() => desktop.typeAddress("index.html?lang=ar#01/26/2001"), {
         arrived: () => document.documentElement.lang === "ar" && !document.documentElement.classList.contains("translating")
             && document.getElementById("answer").value !== "",
         then: () => clickOn(desktop, "#date"),
         until: async () => page().evaluate(() => document.activeElement.id === "date"),
     });
+    // Chromium offered to translate the page, as an alert that Orca spoke
+    // (the browser's, not the page's: launchBrowser turns it off).
+    assert.deepEqual(opened.filter((text) => /translate/i.test(text)), []);
     const [grid] = await tablesOf(desktop);
     assert.deepEqual({ rows: grid.rows, columns: grid.columns, children: grid.children.map(({ role, children }) =>
         [role, children.length]) }, { rows: 6, columns: 7, children: Array(6).fill(["table row", 7]) });
