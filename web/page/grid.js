@@ -26,13 +26,12 @@ function frameOf(section, texts) {
     const title = section.querySelector("#month-title");
     const table = section.querySelector("#month");
     const parts = {
-        // The section and the grid are named by the title itself, not by a
-        // reference to it: Orca keeps the text of a referenced label from
-        // when it first read it, and said a month turned by both its names
-        // ("December 2000 January 2001").
+        // The grid is named by the title itself, not by a reference to it:
+        // Orca keeps the text of a referenced label from when it first read
+        // it, and said a month turned by both its names ("December 2000
+        // January 2001").
         title(text) {
             title.textContent = text;
-            section.setAttribute("aria-label", text);
             table.setAttribute("aria-label", text);
         },
         status: section.querySelector("#month-status"),

@@ -195,6 +195,8 @@ step("the grid: the picked day by its whole date, and selected, and no other day
     assert.ok(said.some((text) => text.includes("Monday, December 25, 2000, selected")),
         "the day's whole date, and selected");
     assert.deepEqual(daysHeard(said), ["Monday, December 25, 2000"]);
+    // The grid's section, a landmark named by the month.
+    assert.ok(said.includes("region December 2000"), "the section heard as the month's region");
 });
 
 // What is heard of a move in the grid but `expected`: neither a key's echo
