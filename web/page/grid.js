@@ -10,18 +10,19 @@ import { fillDay } from "./day-cell.js";
 import { dayFacts, monthLayout } from "./month.js";
 import { showWeekdays } from "./weekday-headers.js";
 
-// The step buttons, by id: the text that names each, and the month each
-// leads to from a month, or null.
+// The step buttons, by id: the month each leads to from a month, or null.
+// Their names are fixed words of the page (index.html), in its markup from
+// the start: WebKitGTK tells a screen reader of no change of a name, and
+// Orca named them by their text ("«") where the grid named them later.
 const kSteps = {
-    "previous-year": { key: "previousYear", step: (calendar, month) => yearStep(calendar, month, -1) },
-    "previous-month": { key: "previousMonth", step: (calendar, month) => monthStep(calendar, month, -1) },
-    "next-month": { key: "nextMonth", step: (calendar, month) => monthStep(calendar, month, 1) },
-    "next-year": { key: "nextYear", step: (calendar, month) => yearStep(calendar, month, 1) },
+    "previous-year": (calendar, month) => yearStep(calendar, month, -1),
+    "previous-month": (calendar, month) => monthStep(calendar, month, -1),
+    "next-month": (calendar, month) => monthStep(calendar, month, 1),
+    "next-year": (calendar, month) => yearStep(calendar, month, 1),
 };
 
-// The parts of the grid's section, with its weekday headers and the names
-// of its step buttons in the language of `texts`; `title(text)` shows the
-// grid's title.
+// The parts of the grid's section, with its weekday headers in the language
+// of `texts`; `title(text)` shows the grid's title.
 function frameOf(section, texts) {
     const title = section.querySelector("#month-title");
     const table = section.querySelector("#month");
@@ -38,9 +39,6 @@ function frameOf(section, texts) {
         table,
         steps: Object.fromEntries(Object.keys(kSteps).map((id) => [id, section.querySelector(`#${id}`)])),
     };
-    for (const [id, button] of Object.entries(parts.steps)) {
-        button.setAttribute("aria-label", texts.text(kSteps[id].key));
-    }
     showWeekdays(parts.table, texts);
     return parts;
 }
@@ -157,7 +155,7 @@ export function gridOf(section, { calendar, texts }, pick) {
                 }
             });
             for (const [id, button] of Object.entries(steps)) {
-                button.disabled = kSteps[id].step(calendar, shown) === null;
+                button.disabled = kSteps[id](calendar, shown) === null;
             }
         }
         drawn = { shown, picked, focusDay, now };
@@ -186,7 +184,7 @@ export function gridOf(section, { calendar, texts }, pick) {
     // Shows the month that the step button `id` leads to, keeping the day
     // of the focus.
     function turn(id) {
-        const next = kSteps[id].step(calendar, shown);
+        const next = kSteps[id](calendar, shown);
         if (next !== null) {
             shown = next;
             draw({ announce: true });
