@@ -81,7 +81,7 @@ async function start() {
     // names, limits }), and the languages with the key of the reader's choice.
     const english = JSON.parse(byId("language").textContent);
     const { choiceKey, languages } = JSON.parse(byId("languages").textContent);
-    const language = languagesOf(document.documentElement, document.querySelector("details.languages"),
+    const language = languagesOf(document.documentElement, document.querySelector(".languages"),
         { languages, choiceKey, english: textsOf(english.catalog, english.names), limits: english.limits });
 
     const [module, { value: texts }] = await Promise.allSettled([fetchCalendar(), language.load()]);
