@@ -10,27 +10,35 @@ import { fillDay } from "./day-cell.js";
 import { dayFacts, monthLayout } from "./month.js";
 import { showWeekdays } from "./weekday-headers.js";
 
-// The step buttons, by id: the text that names each, and the month each
-// leads to from a month, or null.
+// The step buttons, by id: the month each leads to from a month, or null.
+// Their names are fixed words of the page (index.html), in its markup from
+// the start: WebKitGTK tells a screen reader of no change of a name, and
+// Orca named them by their text ("«") where the grid named them later.
 const kSteps = {
-    "previous-year": { key: "previousYear", step: (calendar, month) => yearStep(calendar, month, -1) },
-    "previous-month": { key: "previousMonth", step: (calendar, month) => monthStep(calendar, month, -1) },
-    "next-month": { key: "nextMonth", step: (calendar, month) => monthStep(calendar, month, 1) },
-    "next-year": { key: "nextYear", step: (calendar, month) => yearStep(calendar, month, 1) },
+    "previous-year": (calendar, month) => yearStep(calendar, month, -1),
+    "previous-month": (calendar, month) => monthStep(calendar, month, -1),
+    "next-month": (calendar, month) => monthStep(calendar, month, 1),
+    "next-year": (calendar, month) => yearStep(calendar, month, 1),
 };
 
-// The parts of the grid's section, with its weekday headers and the names
-// of its step buttons in the language of `texts`.
+// The parts of the grid's section, with its weekday headers in the language
+// of `texts`; `title(text)` shows the grid's title.
 function frameOf(section, texts) {
+    const title = section.querySelector("#month-title");
+    const table = section.querySelector("#month");
     const parts = {
-        title: section.querySelector("#month-title"),
+        // The grid is named by the title itself, not by a reference to it:
+        // Orca keeps the text of a referenced label from when it first read
+        // it, and said a month turned by both its names ("December 2000
+        // January 2001").
+        title(text) {
+            title.textContent = text;
+            table.setAttribute("aria-label", text);
+        },
         status: section.querySelector("#month-status"),
-        table: section.querySelector("#month"),
+        table,
         steps: Object.fromEntries(Object.keys(kSteps).map((id) => [id, section.querySelector(`#${id}`)])),
     };
-    for (const [id, button] of Object.entries(parts.steps)) {
-        button.setAttribute("aria-label", texts.text(kSteps[id].key));
-    }
     showWeekdays(parts.table, texts);
     return parts;
 }
@@ -38,7 +46,23 @@ function frameOf(section, texts) {
 // Nothing can be answered: the grid keeps its frame and weekdays, under a
 // title that says why it is empty.
 export function showFailedGrid(section, texts) {
-    frameOf(section, texts).title.textContent = texts.text("failure.title");
+    frameOf(section, texts).title(texts.text("failure.title"));
+}
+
+// Names the week of `weeks` that holds `cell` by it, and no other. When the
+// focus comes into a grid while Orca is still in browse mode (by Tab), Orca
+// (its script for web pages) reads the focused cell's whole row, or the
+// row's name where it has one, and Chromium names a row by all its cells:
+// the week of seven dates. Named by the day that Tab reaches, the week
+// says that day alone.
+function nameWeek(weeks, cell) {
+    for (const week of weeks.rows) {
+        if (!week.contains(cell)) {
+            week.removeAttribute("aria-labelledby");
+        } else if (week.getAttribute("aria-labelledby") !== cell.id) {
+            week.setAttribute("aria-labelledby", cell.id);
+        }
+    }
 }
 
 // The grid in `section`, of the calendar `calendar`, in the language of
@@ -47,6 +71,10 @@ export function gridOf(section, { calendar, texts }, pick) {
     const { title, status, table, steps } = frameOf(section, texts);
     const weeks = table.tBodies[0];
     const cells = [...weeks.rows].flatMap((row) => [...row.cells]);
+    // An id for each day's cell, by which its week is named (nameWeek).
+    cells.forEach((cell, index) => {
+        cell.id = `day-${index}`;
+    });
     const announceMonth = announcerOf(status);
     // The month shown, { year, month }; the date of the field, when it holds
     // one, { year, month, day }; and the day of the grid that Tab reaches.
@@ -68,8 +96,11 @@ export function gridOf(section, { calendar, texts }, pick) {
     // cell to another. Within the month drawn, only the days whose facts
     // change are drawn again: a text that leaves the month, its day picked
     // and the focus as they are changes nothing. With `announce`, a screen
-    // reader hears the month's name, for the changes that the grid's own
-    // keys and buttons make.
+    // reader hears the month's name, for the changes that the grid's buttons
+    // make, and its keys, unless the focus is in the grid: then the day it
+    // moves to says its month, and the month's name after it was heard twice.
+    // Gives whether it moved the focus to another day, which a screen reader
+    // then reads.
     function draw({ announce = false } = {}) {
         const { first, days } = monthLayout(calendar, shown);
         focusDay = Math.min(Math.max(focusDay, 1), days);
@@ -77,6 +108,7 @@ export function gridOf(section, { calendar, texts }, pick) {
         const sameMonth = drawn !== null && drawn.shown.year === shown.year && drawn.shown.month === shown.month
             && dateText(drawn.now) === dateText(now);
         const hadFocus = weeks.contains(document.activeElement);
+        const focused = document.activeElement;
         // A step button with the focus, which may lose it as it is disabled
         // below (some browsers move the focus to the body at once).
         const focusedStep = Object.values(steps).find((button) => button === document.activeElement) ?? null;
@@ -104,8 +136,8 @@ export function gridOf(section, { calendar, texts }, pick) {
             }
         } else {
             const monthName = texts.monthTitle(shown.month, shown.year);
-            title.textContent = monthName;
-            if (announce) {
+            title(monthName);
+            if (announce && !hadFocus) {
                 announceMonth(monthName);
             }
             fill(focusDay);
@@ -123,15 +155,17 @@ export function gridOf(section, { calendar, texts }, pick) {
                 }
             });
             for (const [id, button] of Object.entries(steps)) {
-                button.disabled = kSteps[id].step(calendar, shown) === null;
+                button.disabled = kSteps[id](calendar, shown) === null;
             }
         }
         drawn = { shown, picked, focusDay, now };
+        nameWeek(weeks, cellOf(focusDay));
         // A step button that has just reached the calendar's end passes its
         // focus to the grid, which can still move.
         if (focusedStep?.disabled) {
             cellOf(focusDay).focus();
         }
+        return hadFocus && document.activeElement !== focused;
     }
 
     // Moves the grid's focus to `day` of the month shown, which may lie
@@ -150,7 +184,7 @@ export function gridOf(section, { calendar, texts }, pick) {
     // Shows the month that the step button `id` leads to, keeping the day
     // of the focus.
     function turn(id) {
-        const next = kSteps[id].step(calendar, shown);
+        const next = kSteps[id](calendar, shown);
         if (next !== null) {
             shown = next;
             draw({ announce: true });
@@ -207,13 +241,15 @@ export function gridOf(section, { calendar, texts }, pick) {
         // Shows `month`, the month of a reply (reply.js's: { year, month },
         // or null where the text names none, for the month of the last date
         // settled on), with `date`, the date of the field or null, picked.
+        // Gives whether the focus, in the grid, moved to the date's day,
+        // which a screen reader then reads by its whole date.
         follow(month, date) {
             shown = month ?? settledMonth;
             picked = date;
             if (date !== null) {
                 focusDay = date.day;
             }
-            draw();
+            return draw();
         },
         // The month of a date the person is done with, or null: the grid
         // keeps it while the text names none.

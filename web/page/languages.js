@@ -6,14 +6,23 @@
 import { fixedValues, textsOf } from "./texts.js";
 
 // The language of the page whose root element is `root`, and the choice of
-// languages, the <details> `list` at its top, whose links choose one. As
-// the build wrote them into the page: `languages`, each language's file by
-// its tag, and `choiceKey`, the key under which local storage keeps the
-// reader's choice; `english`, the texts of English (texts.js), in which the
-// page is written; and `limits`, the calendar's (calendar.js), which some
-// of its words state.
-export function languagesOf(root, list, { languages, choiceKey, english, limits }) {
-    const summary = list.querySelector("summary");
+// languages, `choice` at its top: a button that shows and hides the list of
+// links that choose one (a button, not a <details>, whose <summary>
+// WebKitGTK gives a screen reader with no role and no state). As the build
+// wrote them into the page: `languages`, each language's file by its tag,
+// and `choiceKey`, the key under which local storage keeps the reader's
+// choice; `english`, the texts of English (texts.js), in which the page is
+// written; and `limits`, the calendar's (calendar.js), which some of its
+// words state.
+export function languagesOf(root, choice, { languages, choiceKey, english, limits }) {
+    const toggle = choice.querySelector("button");
+    const list = choice.querySelector("ul");
+    const isOpen = () => !list.hidden;
+    const setOpen = (open) => {
+        list.hidden = !open;
+        toggle.setAttribute("aria-expanded", String(open));
+    };
+    toggle.addEventListener("click", () => setOpen(!isOpen()));
 
     // The choice of language is kept, and the date goes with it.
     list.addEventListener("click", (event) => {
@@ -33,27 +42,27 @@ export function languagesOf(root, list, { languages, choiceKey, english, limits 
     // narrow screen over the date field. So that it never covers the
     // element with the focus, it closes when the focus leaves it (Tab past
     // its last language, a click elsewhere), and on Escape, which gives the
-    // focus back to its summary. A press of the pointer within the list: a
+    // focus back to its button. A press of the pointer within the list: a
     // link that a click does not focus (as in some browsers) takes the
-    // focus from the summary to nowhere, and the list must stay open for
+    // focus from the button to nowhere, and the list must stay open for
     // the click to reach it.
     let pressed = false;
-    list.addEventListener("pointerdown", () => {
+    choice.addEventListener("pointerdown", () => {
         pressed = true;
     });
     document.addEventListener("pointerup", () => {
         pressed = false;
     });
-    list.addEventListener("focusout", (event) => {
-        if (list.open && !pressed && !list.contains(event.relatedTarget)) {
-            list.open = false;
+    choice.addEventListener("focusout", (event) => {
+        if (isOpen() && !pressed && !choice.contains(event.relatedTarget)) {
+            setOpen(false);
         }
     });
-    list.addEventListener("keydown", (event) => {
-        if (event.key === "Escape" && list.open) {
+    choice.addEventListener("keydown", (event) => {
+        if (event.key === "Escape" && isOpen()) {
             event.preventDefault();
-            list.open = false;
-            summary.focus();
+            setOpen(false);
+            toggle.focus();
         }
     });
 

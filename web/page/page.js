@@ -81,7 +81,7 @@ async function start() {
     // names, limits }), and the languages with the key of the reader's choice.
     const english = JSON.parse(byId("language").textContent);
     const { choiceKey, languages } = JSON.parse(byId("languages").textContent);
-    const language = languagesOf(document.documentElement, document.querySelector("details.languages"),
+    const language = languagesOf(document.documentElement, document.querySelector(".languages"),
         { languages, choiceKey, english: textsOf(english.catalog, english.names), limits: english.limits });
 
     const [module, { value: texts }] = await Promise.allSettled([fetchCalendar(), language.load()]);
@@ -103,7 +103,9 @@ async function start() {
     // Shows the reply to `text`, the field's, and gives it: the grid shows
     // its month. Where the person is done with the text (`settled`: entered,
     // picked, taken, or gone back to), the grid keeps its month while the
-    // texts after it name none.
+    // texts after it name none. The reply given has `dayHeard` too: whether
+    // the grid's focus moved to the reply's day, which a screen reader then
+    // reads by its whole date.
     const show = (text, { settled = false } = {}) => {
         const reply = replyOf(text);
         if (settled) {
@@ -111,8 +113,7 @@ async function start() {
         }
         field.show(reply);
         answer.show(reply);
-        grid.follow(reply.month, reply.date);
-        return reply;
+        return { ...reply, dayHeard: grid.follow(reply.month, reply.date) };
     };
     const told = (id) => field.told(id);
     // A date picked in the grid or taken from the offer: answered, and heard
@@ -163,7 +164,12 @@ async function start() {
         address.followed();
         const text = textOfAddress() || dateText(today());
         field.set(text);
-        announcement.soon(show(text, { settled: true }).toldWhole, told);
+        const returned = show(text, { settled: true });
+        // With the focus in the grid, the day it moved to said the date, and
+        // the date told after it was heard twice.
+        if (!returned.dayHeard) {
+            announcement.soon(returned.toldWhole, told);
+        }
     });
     if (performance.getEntriesByType("navigation")[0]?.type === "back_forward") {
         announcement.soon(reply.toldWhole, told);

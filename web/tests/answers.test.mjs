@@ -145,7 +145,8 @@ for (const [failure, damage, said] of [
                 hint: document.getElementById("hint-text").textContent,
                 hintShown: !document.getElementById("hint").hidden,
                 answer: document.getElementById("answer").value,
-                enabledButtons: [...document.querySelectorAll("button")]
+                // The choice of languages, a button too, still works.
+                enabledButtons: [...document.querySelectorAll("button:not(#language-choice)")]
                     .filter((button) => !button.disabled && button.closest("[hidden]") === null).length,
                 weekdays: document.querySelectorAll("#month th").length,
                 gridHeight: document.getElementById("month").getBoundingClientRect().height,

@@ -356,7 +356,8 @@ export async function launchBrowser(options = {}) {
     // assistive technology, may take longer to start.
     const onDesktop = desktop === null ? {}
         : { headless: false, defaultViewport: null, timeout: 90_000, protocolTimeout: 90_000 };
-    const profile = textZoom !== null || defaultFontSize !== null ? await profileFolder() : null;
+    const profile = textZoom !== null || defaultFontSize !== null || (desktop !== null && engine === "chromium")
+        ? await profileFolder() : null;
     const removingProfile = async (browser) => {
         const close = browser.close.bind(browser);
         browser.close = async () => {
@@ -396,10 +397,16 @@ export async function launchBrowser(options = {}) {
     if (textZoom !== null) {
         throw new Error("Chromium has no zoom of text alone");
     }
-    if (defaultFontSize !== null) {
+    if (profile) {
+        // With a window, Chromium offered to translate the Arabic page
+        // ("Translate this page?", which Orca spoke as an alert) despite
+        // puppeteer's --disable-features=Translate: its setting "Offer to
+        // translate pages", translate.enabled, is off.
         await mkdir(path.join(profile, "Default"));
-        await writeFile(path.join(profile, "Default", "Preferences"),
-            JSON.stringify({ webkit: { webprefs: { default_font_size: defaultFontSize } } }));
+        await writeFile(path.join(profile, "Default", "Preferences"), JSON.stringify({
+            ...(defaultFontSize !== null ? { webkit: { webprefs: { default_font_size: defaultFontSize } } } : {}),
+            ...(desktop !== null ? { translate: { enabled: false } } : {}),
+        }));
     }
     const browser = await puppeteer.launch({
         ...kLaunch,

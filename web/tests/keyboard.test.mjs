@@ -14,7 +14,7 @@ function focused(page) {
         const element = document.activeElement;
         const style = getComputedStyle(element);
         return {
-            id: element.id || (element.dataset.day ? `day ${element.dataset.day}` : element.tagName),
+            id: element.dataset.day ? `day ${element.dataset.day}` : element.id || element.tagName,
             visible: style.outlineStyle !== "none" && parseFloat(style.outlineWidth) >= 2,
         };
     });
@@ -134,21 +134,22 @@ test("tells today from the focused day by their shapes: a bar under today's numb
 // At 320 px the open list of languages lay over the date field, and stayed
 // open when Tab moved the focus past its last language into the field,
 // hiding it (WCAG 2.4.11). It closes when the focus leaves it, and on
-// Escape, which gives the focus back to its summary.
+// Escape, which gives the focus back to its button.
 test("closes the list of languages when the focus leaves it and on Escape, never covering the focus", async () => {
     const { page, problems } = await pages.open("index.html#12/25/2000", { width: 320, height: 700 });
     const list = () => page.evaluate(() => {
         const field = document.getElementById("date").getBoundingClientRect();
         const seen = document.elementFromPoint(field.x + field.width / 2, field.y + field.height / 2);
         return {
-            open: document.querySelector("details.languages").open,
+            open: document.getElementById("language-choice").getAttribute("aria-expanded") === "true"
+                && !document.getElementById("language-list").hidden,
             focus: document.activeElement.id || document.activeElement.getAttribute("hreflang"),
             fieldCovered: seen !== document.getElementById("date"),
         };
     });
     assert.equal((await tab(page)).id, "language-choice");
     await page.keyboard.press("Enter");
-    const languages = await page.$$eval("details.languages a", (links) => links.map((link) => link.hreflang));
+    const languages = await page.$$eval(".languages a", (links) => links.map((link) => link.hreflang));
     assert.deepEqual(await list(), { open: true, focus: "language-choice", fieldCovered: true });
     for (const lang of languages) {
         assert.equal((await tab(page)).id, "A", `the focus left the list before ${lang}`);
@@ -157,7 +158,7 @@ test("closes the list of languages when the focus leaves it and on Escape, never
     assert.deepEqual(await tab(page), { id: "date", visible: true });
     assert.deepEqual(await list(), { open: false, focus: "date", fieldCovered: false });
 
-    // Back to the summary, open, into the list, and Escape.
+    // Back to the button, open, into the list, and Escape.
     assert.equal((await tab(page, true)).id, "language-choice");
     await page.keyboard.press("Enter");
     await tab(page);

@@ -136,7 +136,7 @@ test("switches language by its choice, keeps the date and the choice, and Englis
     await withSiteAndBrowser({}, async (browser, server) => {
         const { page, problems } = await openPage(browser, server.origin, "index.html#12/25/2000");
         const choose = async (lang) => {
-            await page.click(".languages summary");
+            await page.click("#language-choice");
             await page.click(`.languages a[hreflang="${lang}"]`);
             await waitFor(page, (tag) => document.documentElement.lang === tag
                 && document.getElementById("answer").value !== "", lang);

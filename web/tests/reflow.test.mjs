@@ -138,7 +138,7 @@ function reflowFaults(page) {
         if (doc.documentElement.scrollWidth > width) {
             faults.push(`scrolls sideways: ${doc.documentElement.scrollWidth} px wide in ${width}`);
         }
-        const shown = (element) => element.closest(".visually-hidden, [hidden], details:not([open]) > :not(summary)") === null
+        const shown = (element) => element.closest(".visually-hidden, [hidden]") === null
             && element.getClientRects().length > 0 && view.getComputedStyle(element).visibility !== "hidden";
         const texts = [];
         const walker = doc.createTreeWalker(doc.body, view.NodeFilter.SHOW_TEXT);

@@ -180,66 +180,110 @@ step("an offer taken: its weekday", async (listen) => {
 const inGrid = () => page().evaluate(() => document.activeElement.closest("#month") !== null);
 const focusedDay = () => page().evaluate(() => document.activeElement.getAttribute("aria-label"));
 
-step("the grid: the picked day by its whole date, and selected", async (listen) => {
+// A day as Orca may speak a cell: by its whole date, or by its number
+// alone ("26.", "Tue column header 26.").
+const kDayHeard = /\b(?:Sunday|Monday|Tuesday|Wednesday|Thursday|Friday|Saturday), \w+ \d+, -?\d+|(?:^|header )\d{1,2}\.?$/;
+// The days that Orca said, each by what it said of it.
+const daysHeard = (said) => said.filter((text) => kDayHeard.test(text)).map((text) => text.match(kDayHeard)[0]);
+
+// Tab into the grid read the whole week of the day it reached, seven dates.
+step("the grid: the picked day by its whole date, and selected, and no other day", async (listen) => {
     // From the field, by Tab past the four buttons that step the month and
     // the year.
     const said = await listen(() => press(desktop, ...Array(5).fill("Tab")), { until: inGrid });
     assert.equal(await focusedDay(), "Monday, December 25, 2000, selected");
     assert.ok(said.some((text) => text.includes("Monday, December 25, 2000, selected")),
         "the day's whole date, and selected");
+    assert.deepEqual(daysHeard(said), ["Monday, December 25, 2000"]);
+    // The grid's section, a landmark named by the month.
+    assert.ok(said.includes("region December 2000"), "the section heard as the month's region");
 });
 
-// A day as Orca may speak a cell: by its whole date, or by its number
-// alone ("26.", "Tue column header 26.").
-const kDayHeard = /\b(?:Sunday|Monday|Tuesday|Wednesday|Thursday|Friday|Saturday), \w+ \d+, -?\d+|(?:^|header )\d{1,2}\.?$/;
+// What is heard of a move in the grid but `expected`: neither a key's echo
+// ("page down") nor where the day lies in the grid ("row 5.", "column 3.",
+// "row 4 column 5."), which Orca says of each cell it moves to in any grid,
+// wherever the row or the column changed (docs/web.md).
+const besides = (said, ...expected) => said.filter((text) => !expected.includes(text)
+    && !/^(?:page (?:up|down)|home|end)$/.test(text) && !/^(?:row \d+|column \d+|row \d+ column \d+)\.$/.test(text));
 
 // Each move said its weekday twice, by the column's header and in the day's
-// name: "Wed column header Wednesday, December 27, 2000".
-step("the grid: each day moved to heard first, by its whole date, once, with no column header", async (listen) => {
+// name: "Wed column header Wednesday, December 27, 2000"; and the month after
+// the day, where it turned.
+step("the grid: each day moved to heard as its whole date, once, and nothing else", async (listen) => {
+    // Down and Up cross into another month, which the day says.
     const moves = [["Right", "Tuesday, December 26, 2000"], ["Down", "Tuesday, January 2, 2001"],
-        ["Up", "Tuesday, December 26, 2000"]];
+        ["Up", "Tuesday, December 26, 2000"], ["Left", "Monday, December 25, 2000, selected"]];
     const heardFirst = [];
     const headers = [];
+    const more = [];
     for (const [key, day] of moves) {
         const said = await listen(() => press(desktop, key), { until: async () => await focusedDay() === day });
         heardFirst.push(said.find((text) => kDayHeard.test(text))?.match(kDayHeard)[0]);
         assert.equal(count(said, day), 1, `${day} heard once`);
         headers.push(...said.filter((text) => text.includes("column header")));
+        more.push(...besides(said, `${day}.`));
     }
-    assert.deepEqual(heardFirst, moves.map(([, day]) => day));
+    assert.deepEqual(heardFirst, moves.map(([, day]) => day.replace(", selected", "")));
     assert.deepEqual(headers, []);
+    assert.deepEqual(more, []);
 });
 
-step("the grid: a month turned by Page Down heard", async (listen) => {
+// A month turned by a key in the grid was heard twice: in the day the
+// focus moved to, and announced after it.
+step("the grid: a month turned by Page Down heard as the day moved to", async (listen) => {
     const said = await listen(() => press(desktop, "Page_Down"),
-        { until: async () => await focusedDay() === "Friday, January 26, 2001" });
-    assert.equal(count(said, "January 2001"), 1);
+        { until: async () => await focusedDay() === "Thursday, January 25, 2001" });
+    assert.deepEqual(besides(said, "Thursday, January 25, 2001."), []);
+});
+
+// Orca kept the grid's name from before the month turned, and said both:
+// "December 2000 January 2001".
+step("the grid's buttons: each month turned heard, and the grid entered again by the month it shows", async (listen) => {
+    const onButton = (id) => async () => page().evaluate((button) => document.activeElement.id === button, id);
+    await listen(() => press(desktop, "shift+Tab"), { until: onButton("next-year") });
+    const nextYear = await listen(() => press(desktop, "Return"),
+        { until: async (heardThere) => heardThere.includes("January 2002") });
+    await listen(() => press(desktop, ...Array(3).fill("shift+Tab")), { until: onButton("previous-year") });
+    const previousYear = await listen(() => press(desktop, "Return"),
+        { until: async (heardThere) => heardThere.includes("January 2001") });
+    const said = await listen(() => press(desktop, ...Array(4).fill("Tab")),
+        { until: async () => await focusedDay() === "Thursday, January 25, 2001" });
+    assert.equal(count(nextYear, "January 2002"), 1);
+    assert.equal(count(previousYear, "January 2001"), 1);
+    assert.deepEqual(said.filter((text) => /\b20\d\d\.$/.test(text) && !kDayHeard.test(text)), ["January 2001."]);
+    assert.deepEqual(daysHeard(said), ["Thursday, January 25, 2001"]);
 });
 
 step("the grid: a day picked with Enter, its weekday", async (listen) => {
     const said = await listen(() => press(desktop, "Return"),
-        { until: async () => await fieldHolds("01/26/2001") && await paused() });
-    assert.equal(weekdayAlone(said, "Friday"), 1);
+        { until: async () => await fieldHolds("01/25/2001") && await paused() });
+    assert.equal(weekdayAlone(said, "Thursday"), 1);
 });
 
 // Alt+Left in the grid moved a day instead of going back, and Back was heard
 // as a weekday alone, never saying which date the page is on now.
-step("Alt+Left from a day of the grid: back to the date before, heard whole", async (listen) => {
+// Then the date was heard twice: the day that the grid's focus moved to, and
+// the date told after it.
+step("Alt+Left from a day of the grid: back to the date before, heard whole, once", async (listen) => {
     const said = await listen(() => press(desktop, "alt+Left"),
         { until: async () => await fieldHolds("12/25/2000") && await paused() });
     assert.ok(said.some((text) => text.includes("Monday, December 25, 2000")), "the date and its weekday heard");
+    assert.equal(count(said, "Monday, December 25, 2000"), 1);
 });
 
 // In Firefox, the grid of the Arabic page was a table of one row, its 42
 // days under its body; and every hint was heard with the program's usage
 // line, in English.
 step("the page in Arabic: its grid a table of its weeks, a problem heard in Arabic", async (listen) => {
-    await listen.across(() => desktop.typeAddress("index.html?lang=ar#01/26/2001"), {
+    const opened = await listen.across(() => desktop.typeAddress("index.html?lang=ar#01/26/2001"), {
         arrived: () => document.documentElement.lang === "ar" && !document.documentElement.classList.contains("translating")
             && document.getElementById("answer").value !== "",
         then: () => clickOn(desktop, "#date"),
         until: async () => page().evaluate(() => document.activeElement.id === "date"),
     });
+    // Chromium offered to translate the page, as an alert that Orca spoke
+    // (the browser's, not the page's: launchBrowser turns it off).
+    assert.deepEqual(opened.filter((text) => /translate/i.test(text)), []);
     const [grid] = await tablesOf(desktop);
     assert.deepEqual({ rows: grid.rows, columns: grid.columns, children: grid.children.map(({ role, children }) =>
         [role, children.length]) }, { rows: 6, columns: 7, children: Array(6).fill(["table row", 7]) });

@@ -151,24 +151,30 @@ test("names each day by its whole date, the day picked as picked, with no text o
 });
 
 // A month turned by the grid's keys or buttons was never announced: the
-// title was not live, and each day was named by its number alone.
-test("announces each month that the grid turns to", async () => {
+// title was not live, and each day was named by its number alone. Then,
+// with the focus in the grid, the month was heard twice: in the name of the
+// day the focus moved to, and announced after it.
+test("announces each month that the grid's buttons turn to; a key in the grid names it by the day it moves to", async () => {
     const { page, problems } = await pages.open("index.html#12/25/2000");
+    const focused = () => page.evaluate(() => document.activeElement.getAttribute("aria-label"));
     await page.focus('#month td[data-day="25"]');
     await page.keyboard.press("PageDown");
     await framesLater(page);
-    assert.ok((await spoken(page, "#date")).live.includes("January 2001"));
+    assert.equal(await focused(), "Thursday, January 25, 2001");
+    assert.ok(!(await spoken(page, "#date")).live.includes("January 2001"));
     await page.keyboard.press("ArrowUp");
     await page.keyboard.press("ArrowUp");
     await page.keyboard.press("ArrowUp");
     await page.keyboard.press("ArrowUp");  // from January 25 back across the month's start
     await framesLater(page);
-    assert.ok((await spoken(page, "#date")).live.includes("December 2000"));
-    assert.equal(await page.evaluate(() => document.activeElement.getAttribute("aria-label")),
-        "Thursday, December 28, 2000");
+    assert.equal(await focused(), "Thursday, December 28, 2000");
+    assert.ok(!(await spoken(page, "#date")).live.includes("December 2000"));
     await page.click("#next-year");
     await framesLater(page);
     assert.ok((await spoken(page, "#date")).live.includes("December 2001"));
+    await page.click("#previous-month");
+    await framesLater(page);
+    assert.ok((await spoken(page, "#date")).live.includes("November 2001"));
     assert.deepEqual(problems, []);
 });
 
