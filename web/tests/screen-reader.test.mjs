@@ -11,8 +11,6 @@ import {
     clickOn, heard, heardAcross, lastKeyDown, press, screenReaderMissing, startScreenReader, tablesOf, type,
 } from "./orca.mjs";
 
-const kFormat = "Month and day with two digits each, then the year: 12/25/2000. Years BC take a minus sign: "
-    + "12/25/-1 is December 25, 1 BC.";
 // How long the page waits for typing to pause before it announces.
 const kPause = 700;  // milliseconds
 
@@ -155,7 +153,11 @@ step("Enter: the weekday at once, once", async (listen) => {
 step("a wrong date typed: the problem, once, and the format not at every keystroke", async (listen) => {
     const { said } = await retype(listen, "02/29/2001");
     assert.equal(count(said, "2001 is not a leap year: February 2001 has 28 days."), 1);
-    assert.ok(count(said, kFormat) <= 1, `the format heard ${count(said, kFormat)} times`);
+    // The field's description, as the page shows it, so that the count
+    // follows the catalog's wording rather than a copy of it.
+    const format = await page().evaluate(() => document.getElementById("format").textContent);
+    assert.ok(format.length > 0, "the page shows the format");
+    assert.ok(count(said, format) <= 1, `the format heard ${count(said, format)} times`);
 });
 
 step("a date mended: its weekday", async (listen) => {
