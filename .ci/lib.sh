@@ -28,11 +28,19 @@ source cmake/targets.sh
 
 # Says loudly what the last ctest run in the build folder $1 could not run
 # here (the checks that end "NOT RUN: <why>", which ctest reports as
-# skipped), and sets not_run to it; empty where everything ran.
+# skipped), and sets not_run to it; empty where everything ran. Says as
+# loudly which tests ran a second time after the engine lost their page
+# ("RETRIED: <why>").
 report_not_run() {
     not_run=$(sed -n 's/^.*NOT RUN: //p' "$1/Testing/Temporary/LastTest.log" | sort -u)
     if [[ -n $not_run ]]; then
         echo "!!! NOT RUN here:" >&2
         echo "$not_run" | sed 's/^/!!!   /' >&2
+    fi
+    local retried
+    retried=$(sed -n 's/^.*RETRIED: //p' "$1/Testing/Temporary/LastTest.log")
+    if [[ -n $retried ]]; then
+        echo "!!! RETRIED here, once each:" >&2
+        echo "$retried" | sed 's/^/!!!   /' >&2
     fi
 }

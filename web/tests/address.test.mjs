@@ -1,9 +1,8 @@
 // The address carries the date: it opens the page on that date, follows
 // typing, and Back and Forward step through the dates before.
 import assert from "node:assert/strict";
-import { test } from "node:test";
 
-import { kUsage, pagesForTests, state, typeDate, waitFor, waitWithin } from "./browser.mjs";
+import { kUsage, pagesForTests, state, test, typeDate, waitFor, waitWithin } from "./browser.mjs";
 
 const pages = pagesForTests();
 

@@ -3,10 +3,9 @@
 import assert from "node:assert/strict";
 import { readdir, readFile } from "node:fs/promises";
 import path from "node:path";
-import { test } from "node:test";
 
 import {
-    brokenSite, framesLater, kUsage, openPage, pagesForTests, site, state, typeDate, waitFor,
+    brokenSite, framesLater, kUsage, openPage, pagesForTests, site, state, test, typeDate, waitFor,
 } from "./browser.mjs";
 
 const pages = pagesForTests();

@@ -15,7 +15,7 @@ import os from "node:os";
 import http from "node:http";
 import path from "node:path";
 import zlib from "node:zlib";
-import { after, before } from "node:test";
+import { after, before, test as nodeTest } from "node:test";
 import { fileURLToPath } from "node:url";
 import { promisify } from "node:util";
 import puppeteer from "puppeteer-core";
@@ -266,6 +266,31 @@ export async function serveSite({ own = false, host = false, site = builtSite, l
 // MiniBrowser through WebKitWebDriver and selenium-webdriver, under Xvfb:
 // see webkit.mjs).
 export const engine = process.env.DATEWHEEL_ENGINE ?? "chromium";
+
+// node:test's test, for the tests in a browser: in WebKit, a test during
+// which the browser's page process crashed runs once more, in a browser
+// started anew (browserOf), and says so with "RETRIED:", which CI lists.
+// That crash is the engine's; any other failure is the test's, at once.
+export const test = engine === "webkit" ? retriedAfterCrash : nodeTest;
+function retriedAfterCrash(name, ...rest) {
+    const body = rest.at(-1);
+    if (typeof body !== "function") {
+        return nodeTest(name, ...rest);
+    }
+    return nodeTest(name, ...rest.slice(0, -1), async (context) => {
+        const { pageCrashesSoFar } = await import("./webkit.mjs");
+        const crashes = pageCrashesSoFar();
+        try {
+            return await body(context);
+        } catch (error) {
+            if (pageCrashesSoFar() === crashes) {
+                throw error;
+            }
+            console.log(`RETRIED: "${name}" in WebKitGTK, whose page's process crashed: ${error.message.split("\n")[0]}`);
+            return await body(context);
+        }
+    });
+}
 
 // Why this engine's driver cannot do what a test needs, or null where it can.
 export function cannot(what) {

@@ -2,9 +2,8 @@
 // the date's cell marked; steps from year -1 to year 1 with no year 0, and
 // stops at both ends of the calendar; a click on a day picks it.
 import assert from "node:assert/strict";
-import { test } from "node:test";
 
-import { pagesForTests, state, typeDate } from "./browser.mjs";
+import { pagesForTests, state, test, typeDate } from "./browser.mjs";
 
 const pages = pagesForTests();
 

@@ -1,9 +1,8 @@
 // The page by keyboard alone: every control in reach of Tab, a visible
 // focus on each, and the grid driven by arrow keys, Page Up and Page Down.
 import assert from "node:assert/strict";
-import { test } from "node:test";
 
-import { pagesForTests, state } from "./browser.mjs";
+import { pagesForTests, state, test } from "./browser.mjs";
 import { faultsOfTodayAndFocus, looksOfTodayAndFocus } from "./pixels.mjs";
 
 const pages = pagesForTests();

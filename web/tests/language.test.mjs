@@ -8,9 +8,8 @@ import assert from "node:assert/strict";
 import { spawnSync } from "node:child_process";
 import { readdir, readFile, rm, writeFile } from "node:fs/promises";
 import path from "node:path";
-import { test } from "node:test";
 
-import { browsersForTests, engine, kUsage, openPage, siteCopy, typeDate, waitFor } from "./browser.mjs";
+import { browsersForTests, engine, kUsage, openPage, siteCopy, test, typeDate, waitFor } from "./browser.mjs";
 import { arrowsDrawn } from "./pixels.mjs";
 
 const { withSiteAndBrowser } = browsersForTests();

@@ -5,9 +5,8 @@
 import assert from "node:assert/strict";
 import { readFile, writeFile } from "node:fs/promises";
 import path from "node:path";
-import { test } from "node:test";
 
-import { browsersForTests, openPage, siteCopy, state, waitFor } from "./browser.mjs";
+import { browsersForTests, openPage, siteCopy, state, test, waitFor } from "./browser.mjs";
 
 const { withSiteAndBrowser } = browsersForTests();
 

@@ -15,9 +15,8 @@
 import assert from "node:assert/strict";
 import { readdir } from "node:fs/promises";
 import path from "node:path";
-import { test } from "node:test";
 
-import { browsersForTests, engine, openPage, waitFor } from "./browser.mjs";
+import { browsersForTests, engine, openPage, test, waitFor } from "./browser.mjs";
 import { faultsOfTodayAndFocus, looksOfTodayAndFocus } from "./pixels.mjs";
 
 const { withSiteAndBrowser } = browsersForTests();

@@ -6,9 +6,8 @@
 import assert from "node:assert/strict";
 import { cp, readFile, rm, writeFile } from "node:fs/promises";
 import path from "node:path";
-import { test } from "node:test";
 
-import { browsersForTests, engine, openPage, rebuiltSite, site, temporaryFolder, waitFor } from "./browser.mjs";
+import { browsersForTests, engine, openPage, rebuiltSite, site, temporaryFolder, test, waitFor } from "./browser.mjs";
 
 const { withSiteAndBrowser } = browsersForTests();
 

@@ -4,9 +4,8 @@
 // WebKit's drivers give no such tree: there the same behaviour is checked
 // on the attributes that the tree is computed from.
 import assert from "node:assert/strict";
-import { test } from "node:test";
 
-import { engine, framesLater, kUsage, pagesForTests, state, typeDate } from "./browser.mjs";
+import { engine, framesLater, kUsage, pagesForTests, state, test, typeDate } from "./browser.mjs";
 
 const pages = pagesForTests();
 

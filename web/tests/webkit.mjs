@@ -81,11 +81,20 @@ async function listening(port, limit) {
 // with the browser, once its log has been read where something went wrong.
 const logFolders = new Set();
 process.on("exit", () => logFolders.forEach((folder) => rmSync(folder, { recursive: true, force: true })));
+// How often the page's process of a browser of this process crashed, as
+// MiniBrowser's "WebProcess CRASHED" in the logs tells. Under Xvfb that has
+// been the compositor's thread in Mesa's software renderer (swrast_dri.so,
+// by the kernel's messages): the engine's own fault, not the page's.
+const crashesIn = (file) => readFileSync(file, "utf8").split("WebProcess CRASHED").length - 1;
+const logFiles = new Set();
+let crashesOfClosed = 0;
+export const pageCrashesSoFar = () => [...logFiles].reduce((sum, file) => sum + crashesIn(file), crashesOfClosed);
 async function browserLog() {
     const folder = await mkdtemp(path.join(os.tmpdir(), "datewheel-webkit-"));
     logFolders.add(folder);
     const file = path.join(folder, "browser.log");
     const fd = openSync(file, "a");
+    logFiles.add(file);
     const note = (text) => logFolders.has(folder) && writeSync(fd, `[${new Date().toISOString()}] ${text}\n`);
     const since = uptime();
     return {
@@ -96,6 +105,8 @@ async function browserLog() {
         read: async () => `${await readFile(file, "utf8")}${kernelNotes(since)}`,
         remove() {
             if (logFolders.delete(folder)) {
+                crashesOfClosed += crashesIn(file);
+                logFiles.delete(file);
                 closeSync(fd);
                 rmSync(folder, { recursive: true, force: true });
             }
