@@ -28,7 +28,7 @@ PyObject* integer(std::int64_t number) { return PyLong_FromLongLong(number); }
 void deallocate(PyObject* self) {
     PyTypeObject* type = Py_TYPE(self);
     type->tp_free(self);
-    Py_DECREF(type);  // held by each instance of a type made from a spec
+    Py_DECREF(type);  // held by each instance of a heap type (PyType_FromSpec)
 }
 
 PyObject* construct(PyTypeObject* /*type*/, PyObject* args, PyObject* kwargs) {
@@ -239,7 +239,7 @@ PyType_Slot slots[] = {
 };
 
 // Not a base type: a subclass could hold what is not a date.
-PyType_Spec spec = {
+PyType_Spec dateTypeSpec = {
     "datewheel.Date",
     sizeof(DateObject),
     0,
@@ -250,7 +250,7 @@ PyType_Spec spec = {
 }  // namespace
 
 bool addDateType(PyObject* module) {
-    dateType = reinterpret_cast<PyTypeObject*>(PyType_FromSpec(&spec));
+    dateType = reinterpret_cast<PyTypeObject*>(PyType_FromSpec(&dateTypeSpec));
     return dateType != nullptr &&
            PyModule_AddObjectRef(module, "Date", reinterpret_cast<PyObject*>(dateType)) == 0;
 }
