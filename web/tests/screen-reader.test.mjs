@@ -102,10 +102,12 @@ async function retype(listen, text) {
 
 step("opening the page: what Orca says of a page, and no weekday", async (listen) => {
     // From the address typed and Enter, until the page has answered and had
-    // its pause, and some time more to announce, and Orca has been quiet.
+    // its pause, and some time more to announce, and Orca has told the
+    // page's loading (which it may tell after the page's first answer).
+    const loaded = () => desktop.transcript.some(({ text }) => text.startsWith("Finished loading"));
     const said = (await desktop.refresh()).map(({ text }) => text);
     said.push(...await listen(async () => {}, {
-        until: async () => page().evaluate((wait) => {
+        until: async () => loaded() && page().evaluate((wait) => {
             const [answered] = performance.getEntriesByName("datewheel:first-answer");
             return answered !== undefined && performance.now() - answered.startTime > wait;
         }, kPause + 300),
