@@ -81,20 +81,21 @@ async function listening(port, limit) {
 // with the browser, once its log has been read where something went wrong.
 const logFolders = new Set();
 process.on("exit", () => logFolders.forEach((folder) => rmSync(folder, { recursive: true, force: true })));
+const logOf = (folder) => path.join(folder, "browser.log");
+const kPageCrashed = "WebProcess CRASHED";
 // How often the page's process of a browser of this process crashed, as
-// MiniBrowser's "WebProcess CRASHED" in the logs tells. Under Xvfb that has
-// been the compositor's thread in Mesa's software renderer (swrast_dri.so,
-// by the kernel's messages): the engine's own fault, not the page's.
-const crashesIn = (file) => readFileSync(file, "utf8").split("WebProcess CRASHED").length - 1;
-const logFiles = new Set();
+// MiniBrowser's logs tell. Under Xvfb that has been the compositor's thread
+// in Mesa's software renderer (swrast_dri.so, by the kernel's messages): the
+// engine's own fault, not the page's.
+const crashesIn = (folder) => readFileSync(logOf(folder), "utf8").split(kPageCrashed).length - 1;
 let crashesOfClosed = 0;
-export const pageCrashesSoFar = () => [...logFiles].reduce((sum, file) => sum + crashesIn(file), crashesOfClosed);
+export const pageCrashesSoFar = () =>
+    [...logFolders].reduce((sum, folder) => sum + crashesIn(folder), crashesOfClosed);
 async function browserLog() {
     const folder = await mkdtemp(path.join(os.tmpdir(), "datewheel-webkit-"));
     logFolders.add(folder);
-    const file = path.join(folder, "browser.log");
+    const file = logOf(folder);
     const fd = openSync(file, "a");
-    logFiles.add(file);
     const note = (text) => logFolders.has(folder) && writeSync(fd, `[${new Date().toISOString()}] ${text}\n`);
     const since = uptime();
     return {
@@ -105,8 +106,7 @@ async function browserLog() {
         read: async () => `${await readFile(file, "utf8")}${kernelNotes(since)}`,
         remove() {
             if (logFolders.delete(folder)) {
-                crashesOfClosed += crashesIn(file);
-                logFiles.delete(file);
+                crashesOfClosed += crashesIn(folder);
                 closeSync(fd);
                 rmSync(folder, { recursive: true, force: true });
             }
@@ -145,7 +145,7 @@ function tellingLog(fn, log) {
         return !(result instanceof Promise) ? result : result.catch(async (error) => {
             const told = await log.read();
             if (/no such session|invalid session id|session deleted/i.test(`${error.name} ${error.message}`)
-                || told.includes("WebProcess CRASHED")) {
+                || told.includes(kPageCrashed)) {
                 error.message += `\nThe browser's log:\n${told}`;
                 log.lost = true;
             }
@@ -324,7 +324,7 @@ export async function launchWebKit({ colorScheme = "light", languages = null, te
                 // A page's process that crashed, or Xvfb or the driver ended
                 // before now, is told even where no test met it.
                 const told = await log.read();
-                if (/WebProcess CRASHED|\) ended: /.test(told)) {
+                if (told.includes(kPageCrashed) || /\) ended: /.test(told)) {
                     console.error(`WebKit's browser log, of a browser that lost a part of itself:\n${told}`);
                 }
                 stop();
